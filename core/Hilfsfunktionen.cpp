@@ -24,6 +24,8 @@ const std::string& KommaVomLocale() {
 thread_local std::string aktuellesKomma;
 // The in-house mode of the innermost HausBereich on this thread.
 thread_local bool aktuellerHausmodus = false;
+// The innermost StrichBereich's choice on this thread.
+thread_local bool aktuellerStrich = false;
 
 }  // namespace
 
@@ -91,12 +93,18 @@ HausBereich::HausBereich(bool Hausmodus) : vorher_(aktuellerHausmodus) {
 
 HausBereich::~HausBereich() { aktuellerHausmodus = vorher_; }
 
+bool UnendlichAlsStrich() { return aktuellerStrich; }
+
+StrichBereich::StrichBereich(bool Strich) : vorher_(aktuellerStrich) { aktuellerStrich = Strich; }
+
+StrichBereich::~StrichBereich() { aktuellerStrich = vorher_; }
+
 // Number, then digits, as both rounding helpers.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::string Runden(float Zahl, int32_t Stellen) {
   const std::string& trenner = Dezimaltrenner();
   if (!std::isfinite(Zahl)) karvelo::CountNonFiniteFormatted();
-  if (std::isnan(Zahl)) return "-";
+  if (std::isnan(Zahl) || (Zahl > 0 && std::isinf(Zahl) && aktuellerStrich)) return "-";
   if (std::isinf(Zahl)) return Zahl > 0 ? "\u221E" : "-\u221E";
   const double z = Zahl;
   if (Stellen <= 0) {

@@ -65,13 +65,34 @@ class HausBereich {
   bool vorher_;
 };
 
+// Whether an infinite value is written as a value not computed on the
+// calling thread: that of the innermost StrichBereich open on it; off when
+// none is. The values of a panel whose wind value is not given are carried
+// as infinite so that they fail; they are not infinitely large but not
+// computed, and the restraint page and report write them so. While it is
+// on, Runden and the utilisation texts (core/Wertung.h) write +∞ as "-";
+// −∞ (a value that is so by definition) stays.
+bool UnendlichAlsStrich();
+
+class StrichBereich {
+ public:
+  explicit StrichBereich(bool Strich);
+  ~StrichBereich();
+  StrichBereich(const StrichBereich&) = delete;
+  StrichBereich& operator=(const StrichBereich&) = delete;
+
+ private:
+  bool vorher_;
+};
+
 // --- Numbers ----------------------------------------------------------------
 
 // The number as shown everywhere: rounded to `Stellen` decimals (an exact half
 // to the even neighbour), written with Dezimaltrenner() and exactly `Stellen`
 // decimals.
 // `Stellen` <= 0 gives a whole number without separator. A result that rounds
-// to zero has no minus sign. NaN gives "-", infinities "∞" and "-∞".
+// to zero has no minus sign. NaN gives "-", infinities "∞" and "-∞" (+∞ "-"
+// while UnendlichAlsStrich).
 std::string Runden(float Zahl, int32_t Stellen);
 
 // The hanger angle rounded to halves: values from n + 0.25 up to below n + 0.5

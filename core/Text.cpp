@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -265,6 +266,25 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+namespace {
+
+// Whether the slash at `i` joins two units: a force (or moment) before it
+// and a length after it ("kN/m²", "N/mm²", "kNm/m"), each a whole word.
+bool ZusammengesetzteEinheit(std::string_view text, std::size_t i) {
+  const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t a = i;
+  while (a > 0 && buchstabe(text[a - 1])) --a;
+  std::size_t e = i + 1;
+  while (e < text.size() && buchstabe(text[e])) ++e;
+  const std::string_view vor = text.substr(a, i - a), nach = text.substr(i + 1, e - i - 1);
+  static constexpr std::string_view kKraft[] = {"kN", "N", "kNm", "kNcm", "MN"};
+  static constexpr std::string_view kLaenge[] = {"m", "cm", "mm"};
+  return std::find(std::begin(kKraft), std::end(kKraft), vor) != std::end(kKraft) &&
+         std::find(std::begin(kLaenge), std::end(kLaenge), nach) != std::end(kLaenge);
+}
+
+}  // namespace
+
 std::string EinheitenBinden(std::string_view text) {
   static constexpr std::string_view kEinheiten[] = {"mm", "cm", "m", "kN", "N", "%", "\u00B0"};
   const auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
@@ -289,6 +309,9 @@ std::string EinheitenBinden(std::string_view text) {
       }
     }
     out += text[i];
+    // A unit made of two ("kN/m²", "N/mm²") is not broken at its slash: a
+    // word joiner follows it.
+    if (text[i] == '/' && ZusammengesetzteEinheit(text, i)) out += "\u2060";
   }
   return out;
 }

@@ -64,7 +64,8 @@ std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::str
 // `text` with the blank between a number and its unit (mm, cm, m, kN and
 // the units made of them, N/mm², %, °) made a non-breaking one, so that a
 // text wrapped to its width never ends a line with a number whose unit
-// stands on the next.
+// stands on the next; and a word joiner (U+2060) after the slash of a unit
+// made of two ("kN/m²", "N/mm²"), which is not broken there either.
 std::string EinheitenBinden(std::string_view text);
 // Splits at every occurrence of any of the delimiter characters; empty parts
 // are kept ("a;;b" gives three parts, "" gives one empty part).

@@ -68,7 +68,7 @@ Prozent ProzentVon(float u, float Grenze, const ProzentForm& f) {
   if (w == Wertung::Ungueltig) {
     p.Text = "-";
   } else if (std::isinf(u * 100)) {
-    p.Text = "\u221E";
+    p.Text = UnendlichAlsStrich() && u > 0 ? "-" : "\u221E";
   } else if (w == Wertung::NichtErforderlich) {
     // -0 is written as 0.
     if (!f.NullLeer) p.Text = Runden(0.0f, f.Stellen) + (f.Leerzeichen ? " %" : "%");

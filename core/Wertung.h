@@ -81,8 +81,9 @@ inline constexpr ProzentForm kProzentMitLeerzeichen{1, true, false, Vorzeichen::
 inline constexpr ProzentForm kProzentOhneLeerzeichen{1, false, false, Vorzeichen::Streng};
 
 // The percentage text of u and whether it is red (every failed verdict): u
-// times 100 with the form's decimals and "%" ("85,3 %"); "∞" for +inf; "-"
-// for NaN, -inf and a negative value (unless a policy reads it otherwise).
+// times 100 with the form's decimals and "%" ("85,3 %"); "∞" for +inf ("-"
+// while UnendlichAlsStrich, core/Hilfsfunktionen.h); "-" for NaN, -inf and a
+// negative value (unless a policy reads it otherwise).
 // Numbers with Dezimaltrenner().
 struct Prozent {
   std::string Text;

@@ -114,20 +114,35 @@ struct EndeBefund {
   // comment an editor added): the reason to refuse the block, which is read
   // without them ("" for none). Named beside the block's own refusal.
   std::string Ueberzaehlig;
-  bool Leer() const { return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty(); }
+  // The file's last line, file line `HalbesEnde` (0: none), ends in a lone
+  // CR (DateiBlock::HalbesZeilenende): the file may have been cut there.
+  int32_t HalbesEnde = 0;
+  // The object's reader completed what the block lacks at the file's end
+  // (a restraint panel's anchor blocks): the file may have been cut there.
+  bool Vervollstaendigt = false;
+  bool Leer() const {
+    return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty() && HalbesEnde == 0 &&
+           !Vervollstaendigt;
+  }
 };
 // The note of the end (`name`, `nummer`: the object whose block it ends,
 // its place from 1). Where the file may have been cut (a last line without
-// line end read as a value, lines added), the value to check is named, and
+// line end read as a value, lines added, a last line ended by a lone CR,
+// blocks the object's reader completed), the value to check is named, and
 // that objects after this one may be missing: the format has no end marker.
 std::string EndeText(const EndeBefund& e, std::string_view name, int32_t nummer);
 // A field as notes name it: "Zeile 947 (DZu2.EinbauteilName)".
 std::string FeldText(int32_t zeile, const std::string& feld);
 // A value the object does not take where the end of the file's last block
 // lacked its line (file line `zeile`, field `feld`) and the line was added
-// empty: the file may have been cut right before it; not the element's own
-// fault.
-std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld);
+// empty, or (`gehalten`) where that line is the last one the file holds and
+// is empty: the file may have been cut right before it; not the element's
+// own fault.
+std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten = false);
+// A value the object does not take on the last line the file holds (file
+// line `zeile`, field `feld`, text `wert`): the file may have been cut
+// inside it.
+std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert);
 // The last block of the file holds `anzahl` empty lines from file line
 // `zeile` on beyond what its object writes: they are dropped.
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl);
@@ -195,14 +210,20 @@ struct LeseBericht {
 // The last object block of a file of the current format is shorter than the
 // block its object writes: the file ended early (BlockVollstaendig). Where
 // the file's last line has no line end, that line is where it was cut:
-// `Zeile` (file line, from 1; 0 when none) and its text `Wert`.
+// `Zeile` (file line, from 1; 0 when none) and its text `Wert`. Where it has
+// its line end but is a key or the start of one (`Schluessel`), the file
+// was cut after or inside that key.
 class BlockIncompleteError : public std::runtime_error {
  public:
   BlockIncompleteError() : std::runtime_error("the last block ends early") {}
-  BlockIncompleteError(int32_t zeile, std::string wert)
-      : std::runtime_error("the last block ends early"), Zeile(zeile), Wert(std::move(wert)) {}
+  BlockIncompleteError(int32_t zeile, std::string wert, bool schluessel = false)
+      : std::runtime_error("the last block ends early"),
+        Zeile(zeile),
+        Wert(std::move(wert)),
+        Schluessel(schluessel) {}
   int32_t Zeile = 0;
   std::string Wert;
+  bool Schluessel = false;
 };
 
 // An object that cannot be written so that it reads back the same (a value
@@ -589,7 +610,18 @@ class FamilienFormat final : public FamilienLeser {
     EndeBefund ende;
     std::string ueberzaehlig;  // lines after the end that refuse the block
     bool ganz = !pruefen;
-    if (pruefen) ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
+    // No block ends with a key line: every key is followed by the lines of
+    // its block. A file whose last line is a key, or the start of one given
+    // a line end ("$Schr" of "$Schraube"), was cut there; read on, the
+    // object would be named by the defaults of what it lost.
+    if (pruefen && !b.OhneZeilenende && !zeilen.empty() && zeilen.back().starts_with('$')) {
+      throw BlockIncompleteError(b.Startzeile + static_cast<int32_t>(zeilen.size()) - 1,
+                                 zeilen.back(), true);
+    }
+    if (pruefen) {
+      ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
+      HalbesEndeNennen(ende, zeilen, b);
+    }
     const bool offen = !ganz;
     std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
     // Objects read from a file keep the detail names the file holds.
@@ -644,13 +676,39 @@ class FamilienFormat final : public FamilienLeser {
       // block may end without the empty values its object writes last (an
       // editor trimmed the blank lines at the end of the file), or with
       // empty lines beyond them: read without them, it holds the same.
-      if (offen) ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+      if (offen) {
+        ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
+        HalbesEndeNennen(ende, zeilen, b);
+      }
       const NichtGegeben beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
+        // The last line the file holds, empty or cut short where the
+        // object writes another value: a cut right before that value or
+        // inside it, given a line end, leaves it so.
+        const auto gehalten = static_cast<int32_t>(
+            ende.Anzahl > 0 ? ende.Ab - b.Startzeile : static_cast<int32_t>(zeilen.size()));
+        if (pruefen && ende.Entfernt.empty() && v.Zeile.Index == gehalten - 1 &&
+            (v.Fehler == BlockVergleich::Art::Unlesbar ||
+             v.Fehler == BlockVergleich::Art::KeineZahl)) {
+          leerErgaenzt = static_cast<std::size_t>(v.Zeile.Index);
+          const std::string feld = BlockFeld(geschrieben, v.Zeile.IndexGeschrieben);
+          throw BlockUnreadableError(
+              v.Zeile.Datei.empty()
+                  ? LeerErgaenztAbgelehnt(b.Startzeile + v.Zeile.Index, feld, true)
+                  : AmEndeAbgelehnt(b.Startzeile + v.Zeile.Index, feld, v.Zeile.Datei));
+        }
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
+      // What the object's reader completed at the file's end may be what a
+      // cut took (a restraint panel cut before its anchor blocks): the end
+      // names the last value and that objects after it may be missing.
+      std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile);
+      if (pruefen && !ergaenzt.empty()) {
+        ende.Vervollstaendigt = true;
+        if (ende.WertZeile == 0) LetzterWert(zeilen, zeilen.size(), b.Startzeile, ende);
+      }
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.Leer())
         korrektur += (korrektur.empty() ? "" : "; ") + EndeText(ende, o->PlattenName, nummer);
@@ -665,8 +723,7 @@ class FamilienFormat final : public FamilienLeser {
       if (const std::optional<StoredValueError> v = ObjektVermerk(*o)) {
         g.Vermerk = BereichMitZeile(*v, o->PlattenName, zeilen, geschrieben, b.Startzeile);
       }
-      if (std::string ergaenzt = ObjektErgaenzt(*o, zeilen, b.Startzeile); !ergaenzt.empty())
-        g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
+      if (!ergaenzt.empty()) g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + ergaenzt;
       if (!beiwert.Zustand.empty()) g.Vermerk += (g.Vermerk.empty() ? "" : "; ") + beiwert.Zustand;
       if (!ueberzaehlig.empty()) throw BlockUnreadableError(ueberzaehlig);
       g.Objekt = std::move(o);
@@ -689,7 +746,9 @@ class FamilienFormat final : public FamilienLeser {
       } catch (const std::exception&) {
         geschrieben.clear();
       }
-      leerErgaenzt = LeerErgaenzteZeile(e, o->PlattenName, zeilen, geschrieben, ende, b.Startzeile);
+      bool gehalten = false;
+      leerErgaenzt = LeerErgaenzteZeile(e, o->PlattenName, zeilen, geschrieben, ende, b.Startzeile,
+                                        pruefen, gehalten);
       // A fraction in a field of whole numbers, which its reader did not
       // take, is what the range check then found wanting ("12,4" as a
       // diameter left at 0): named as itself.
@@ -699,8 +758,9 @@ class FamilienFormat final : public FamilienLeser {
         // A value the end lacked, added empty, which the object does not
         // take empty (a catalogue name): the file may have been cut right
         // before it, which is no fault of the element's.
-        g.Grund = LeerErgaenztAbgelehnt(b.Startzeile + static_cast<int32_t>(*leerErgaenzt),
-                                        BlockFeld(zeilen, static_cast<int32_t>(*leerErgaenzt)));
+        g.Grund =
+            LeerErgaenztAbgelehnt(b.Startzeile + static_cast<int32_t>(*leerErgaenzt),
+                                  BlockFeld(zeilen, static_cast<int32_t>(*leerErgaenzt)), gehalten);
       } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
@@ -740,23 +800,36 @@ class FamilienFormat final : public FamilienLeser {
   // The line of `zeilen` that a range check `e` found wanting, where it is
   // one of the lines added empty at the block's end (`ende`; `start` the
   // file line of the block's key), else none.
+  //
+  // The last line the file held counts as well where it is empty (`pruefen`:
+  // the file's last block): a cut right before that value, given a line end
+  // (as an editor saves a file), leaves it so. `gehalten` says which it is.
   static std::optional<std::size_t> LeerErgaenzteZeile(const StoredValueError& e,
                                                        const std::string& name,
                                                        const std::vector<std::string>& zeilen,
                                                        const std::vector<std::string>& geschrieben,
-                                                       const EndeBefund& ende, int32_t start) {
-    if (ende.Anzahl == 0) return std::nullopt;
-    const int32_t ab = ende.Ab - start;
+                                                       const EndeBefund& ende, int32_t start,
+                                                       bool pruefen, bool& gehalten) {
+    gehalten = false;
+    // Where empty lines after the block were dropped, its last line is not
+    // the file's.
+    if (!pruefen || zeilen.size() < 2 || !ende.Entfernt.empty()) return std::nullopt;
+    // The lines the file held, and with them the last one.
+    const int32_t ab = ende.Anzahl > 0 ? ende.Ab - start : static_cast<int32_t>(zeilen.size());
+    const int32_t von = ab - 1;
+    const int32_t bis = ab + ende.Anzahl;
+    if (von < 1 || static_cast<std::size_t>(bis) > zeilen.size()) return std::nullopt;
+    const auto passt = [&e](const std::string& feld) {
+      return !e.Feld.empty() && (feld == e.Feld || feld.ends_with("." + e.Feld));
+    };
     int32_t i = e.Zeile >= 0 ? e.Zeile : BereichsZeile(e, name, zeilen, geschrieben);
     // An empty value is found by its field alone (the object read that far
     // writes no line to find it by).
-    for (int32_t k = ab; i < 0 && !e.Feld.empty() && k < ab + ende.Anzahl; ++k) {
-      const std::string feld = BlockFeld(zeilen, k);
-      if (feld == e.Feld || feld.ends_with("." + e.Feld)) i = k;
+    for (int32_t k = von; (i < von || i >= bis) && k < bis; ++k) {
+      if (zeilen[static_cast<std::size_t>(k)].empty() && passt(BlockFeld(zeilen, k))) i = k;
     }
-    if (i < ab || i >= ab + ende.Anzahl || static_cast<std::size_t>(i) >= zeilen.size() ||
-        !zeilen[static_cast<std::size_t>(i)].empty())
-      return std::nullopt;
+    if (i < von || i >= bis || !zeilen[static_cast<std::size_t>(i)].empty()) return std::nullopt;
+    gehalten = i == von;
     return static_cast<std::size_t>(i);
   }
 
@@ -919,14 +992,38 @@ class FamilienFormat final : public FamilienLeser {
     e.Ab = start + static_cast<int32_t>(n);
     e.Anzahl = static_cast<int32_t>(soll - n);
     e.Texte = std::move(texte);
+    LetzterWert(z, n, start, e);
+    return e;
+  }
+
+  // The last value the file gives of block `z` (whole, as its object writes
+  // it), which held its first `n` lines (file line of its key `start`):
+  // the last line that is not empty (an empty line with its line end lost
+  // nothing); the key line itself only when the block gives no value. The
+  // last line the file held is that value also when it is an empty text: a
+  // cut right before a text, given a line end, leaves it empty.
+  static void LetzterWert(const std::vector<std::string>& z, std::size_t n, int32_t start,
+                          Ende& e) {
     std::size_t k = std::min(n, z.size());
-    while (k > 1 && z[k - 1].empty()) --k;
+    const bool leererText = k > 1 && z[k - 1].empty() && !TextZeilen(z, k - 1, k).empty();
+    if (!leererText) {
+      while (k > 1 && z[k - 1].empty()) --k;
+    }
     if (k > 0) {
       e.WertZeile = start + static_cast<int32_t>(k - 1);
       e.WertFeld = BlockFeld(z, static_cast<int32_t>(k - 1));
       e.Wert = z[k - 1];
     }
-    return e;
+  }
+
+  // The file's last line ends in a lone CR (b.HalbesZeilenende): the end
+  // names it with the last value of block `zeilen` (as read so far).
+  static void HalbesEndeNennen(Ende& e, const std::vector<std::string>& zeilen,
+                               const DateiBlock& b) {
+    if (b.HalbesZeilenende == 0) return;
+    e.HalbesEnde = b.HalbesZeilenende;
+    if (e.WertZeile == 0 && e.OhneEndeZeile == 0)
+      LetzterWert(zeilen, zeilen.size(), b.Startzeile, e);
   }
 
   // The block `z` made whole at its end, as for a whole block: lines missing

@@ -59,11 +59,15 @@ void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE) {
   for (const TDetail& d : L.EJ.Details) {
     for (const int32_t p : d.PlattenID) {
       if (p < 0 || p >= FE.Anzahl()) continue;
-      // Every anchor of the panel listed under this designation.
+      // Every anchor of the panel listed under this designation. A name or
+      // accessories given to anchors the reader gave their defaults make
+      // them the user's, saved as the panel's own.
       for (auto& a : FE[p].PKE) {
         if (a->GetAnkerName() != d.Bezeichnung) continue;
+        const std::vector<std::string> vorher = a->SpeicherText();
         a->DetailName = d.Name;
         a->ZubehoerUebernehmen(d.Zubehoer);
+        if (a->SpeicherText() != vorher) FE[p].AnkerwerteBestaetigen();
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Steuerzeichen.h"
@@ -66,8 +67,9 @@ std::string ContainerMangel(const ContainerInhalt& c, std::string_view pfad) {
       const std::string s =
           c.Sektion ? Sektion(*c.Sektion) : std::string(FamilienMarker(Familie::HZ));
       if (c.SchnittZeile > 0) {
-        return Fuellen(T(9262), {s, IntText(c.SchnittZeile), Kurz(c.SchnittWert)}) + "\n" +
-               std::string(pfad);
+        return Fuellen(T(c.SchnittSchluessel ? 9270 : 9262),
+                       {s, IntText(c.SchnittZeile), Kurz(c.SchnittWert)}) +
+               "\n" + std::string(pfad);
       }
       return Fuellen(T(9201), {s}) + "\n" + std::string(pfad);
     }
@@ -218,33 +220,35 @@ std::string KopfNichtSpeicherbar(const TProjektDaten& kopf, int32_t feld) {
 }
 
 std::string ZusPlatteGeloest(int32_t zeile, std::string_view feld, std::string_view wert) {
-  return Fuellen(T(9380), {IntText(zeile), std::string(feld), Kurz(wert)});
+  return Fuellen(T(9380), {IntText(zeile), FeldWorte(feld), Kurz(wert)});
 }
 
 std::string ZusPlatteNameAnders(int32_t zeile, std::string_view wert, int32_t indexZeile,
                                 std::string_view name) {
-  return Fuellen(T(9381),
-                 {IntText(zeile), "ZusPlattenName", Kurz(wert), IntText(indexZeile), Kurz(name)});
+  return Fuellen(T(9381), {IntText(zeile), FeldWorte("ZusPlattenName"), Kurz(wert),
+                           IntText(indexZeile), Kurz(name)});
 }
 
 std::string ZusPlatteNameOhneIndex(int32_t zeile, std::string_view wert, int32_t indexZeile) {
-  return Fuellen(T(9382), {IntText(zeile), "ZusPlattenName", Kurz(wert), IntText(indexZeile)});
+  return Fuellen(T(9382),
+                 {IntText(zeile), FeldWorte("ZusPlattenName"), Kurz(wert), IntText(indexZeile)});
 }
 
 std::string VerbindungGeloest(int32_t zeile, std::string_view wert) {
-  return Fuellen(T(9383), {IntText(zeile), "ZusVerbindungen", Kurz(wert)});
+  return Fuellen(T(9383), {IntText(zeile), FeldWorte("ZusVerbindungen"), Kurz(wert)});
 }
 
 std::string VerbindungDoppelt(int32_t zeile, std::string_view wert, int32_t ersteZeile) {
-  return Fuellen(T(9390), {IntText(zeile), "ZusVerbindungen", Kurz(wert), IntText(ersteZeile)});
+  return Fuellen(T(9390),
+                 {IntText(zeile), FeldWorte("ZusVerbindungen"), Kurz(wert), IntText(ersteZeile)});
 }
 
 std::string ZusPlatteRing(int32_t zeile, std::string_view wert, std::string_view name,
                           int32_t namensZeile, std::string_view gespeichert) {
   // An empty name line loses nothing: it is not named.
   if (gespeichert.empty())
-    return Fuellen(T(9906), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
-  return Fuellen(T(9391), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name),
+    return Fuellen(T(9906), {IntText(zeile), FeldWorte("ZusPlattenIndex"), Kurz(wert), Kurz(name)});
+  return Fuellen(T(9391), {IntText(zeile), FeldWorte("ZusPlattenIndex"), Kurz(wert), Kurz(name),
                            IntText(namensZeile), Kurz(gespeichert)});
 }
 
@@ -253,7 +257,7 @@ std::string PlattenBezeichnung(std::string_view name, int32_t nummer) {
 }
 
 std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string_view name) {
-  return Fuellen(T(9392), {IntText(zeile), "ZusPlattenIndex", Kurz(wert), Kurz(name)});
+  return Fuellen(T(9392), {IntText(zeile), FeldWorte("ZusPlattenIndex"), Kurz(wert), Kurz(name)});
 }
 
 std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend) {
@@ -265,7 +269,8 @@ std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::st
                                     std::string_view alt) {
   std::vector<std::string> wo;
   wo.reserve(zeilen.size());
-  for (const auto& [zeile, feld] : zeilen) wo.push_back(Fuellen(T(9904), {IntText(zeile), feld}));
+  for (const auto& [zeile, feld] : zeilen)
+    wo.push_back(Fuellen(T(9904), {IntText(zeile), FeldWorte(feld)}));
   return Fuellen(T(9950), {Join(wo, ", "), Kurz(name), std::string(neu), std::string(alt)});
 }
 
@@ -335,7 +340,7 @@ std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt) {
 
 std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view neu,
                           std::string_view alt) {
-  return Fuellen(T(9242), {IntText(zeile), std::string(feld), std::string(neu), Kurz(alt)});
+  return Fuellen(T(9242), {IntText(zeile), FeldWorte(feld), std::string(neu), Kurz(alt)});
 }
 
 }  // namespace karvelo::meldung
@@ -353,9 +358,7 @@ std::string F(int32_t id, const std::vector<std::string>& args) {
 // block) and the value's name.
 std::vector<std::string> Wo(const BlockZeile& z, const std::vector<std::string>& g, int32_t start) {
   const int32_t nr = start > 0 ? start + z.Index : z.Index + 1;
-  std::string feld = BlockFeld(g, z.IndexGeschrieben);
-  if (feld.empty()) feld = "$";
-  return {IntText(nr), feld};
+  return {IntText(nr), FeldWorte(BlockFeld(g, z.IndexGeschrieben))};
 }
 
 }  // namespace
@@ -409,23 +412,48 @@ std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::strin
 }
 
 std::string FeldText(int32_t zeile, const std::string& feld) {
-  return F(9904, {IntText(zeile), feld.empty() ? "$" : feld});
+  return F(9904, {IntText(zeile), FeldWorte(feld)});
 }
 
 std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t nummer) {
   const std::string name = objekt.empty() ? F(9235, {IntText(nummer)}) : meldung::Kurz(objekt);
-  if (e.OhneEndeZeile > 0) return F(9948, {IntText(e.OhneEndeZeile), e.Wert, name});
-  if (e.Anzahl == 0) return e.Entfernt;
   const std::string pruefen =
       F(e.Texte.empty() ? 9290 : 9291,
-        {IntText(e.WertZeile), e.WertFeld.empty() ? "$" : e.WertFeld, meldung::Kurz(e.Wert), name});
-  if (!e.Texte.empty()) return F(9266, {IntText(e.Ab), Join(e.Texte, ", "), pruefen});
-  if (e.Anzahl == 1) return F(9263, {IntText(e.Ab), pruefen});
-  return F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen});
+        {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert), name});
+  // Each part of the end is named; the value to check and the objects that
+  // may be missing after this one once, with the first part that may come
+  // from a cut.
+  std::vector<std::string> teile;
+  bool genannt = false;
+  if (e.OhneEndeZeile > 0) {
+    teile.push_back(F(9948, {IntText(e.OhneEndeZeile), e.Wert, name}));
+    genannt = true;
+  } else if (!e.Texte.empty()) {
+    teile.push_back(F(9266, {IntText(e.Ab), Join(e.Texte, ", "), pruefen}));
+    genannt = true;
+  } else if (e.Anzahl == 1) {
+    teile.push_back(F(9263, {IntText(e.Ab), pruefen}));
+    genannt = true;
+  } else if (e.Anzahl > 1) {
+    teile.push_back(F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen}));
+    genannt = true;
+  }
+  if (!e.Entfernt.empty()) teile.push_back(e.Entfernt);
+  if (e.HalbesEnde > 0) {
+    teile.push_back(genannt ? F(9267, {IntText(e.HalbesEnde)})
+                            : F(9268, {IntText(e.HalbesEnde), pruefen}));
+    genannt = true;
+  }
+  if (e.Vervollstaendigt && !genannt) teile.push_back(F(9269, {pruefen}));
+  return Join(teile, "; ");
 }
 
-std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld) {
-  return F(9292, {IntText(zeile), feld.empty() ? "$" : feld});
+std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten) {
+  return F(gehalten ? 9293 : 9292, {IntText(zeile), FeldWorte(feld)});
+}
+
+std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert) {
+  return F(9294, {IntText(zeile), FeldWorte(feld), meldung::Kurz(wert)});
 }
 
 std::string LeereZeilenEntfernt(int32_t zeile, int32_t anzahl) {
@@ -440,14 +468,16 @@ std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
 }
 
 std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten) {
-  return F(9260, {IntText(zeile), feld, T(lasten ? 9733 : 9732)});
+  return F(9260, {IntText(zeile), FeldWorte(feld), T(lasten ? 9733 : 9732)});
 }
 
-std::string QpNichtGegebenText(int32_t zeile) { return F(9260, {IntText(zeile), "q_p", T(9793)}); }
+std::string QpNichtGegebenText(int32_t zeile) {
+  return F(9260, {IntText(zeile), FeldWorte("q_p"), T(9793)});
+}
 
 std::string NichtSpeicherbarText(int32_t zeile, const std::string& feld, const std::string& wert,
                                  const std::string& befund) {
-  return F(9256, {IntText(zeile), feld, wert, befund});
+  return F(9256, {IntText(zeile), FeldWorte(feld), wert, befund});
 }
 
 std::string FremdeZeile(const std::vector<std::string>& zeilen, std::string_view text,
@@ -478,7 +508,7 @@ std::string FreitexteAngepasst(const std::vector<FreitextAnpassung>& a) {
               static_cast<std::size_t>(x.Gekuerzt > 0) + static_cast<std::size_t>(x.Platzhalter);
       continue;
     }
-    const std::vector<std::string> wo = {IntText(x.Zeile), x.Feld};
+    const std::vector<std::string> wo = {IntText(x.Zeile), FeldWorte(x.Feld)};
     if (x.Unsichtbar) teile.push_back(F(9362, wo));
     if (x.Leerzeichen) teile.push_back(F(9394, wo));
     if (x.Platzhalter) teile.push_back(F(9903, wo));
@@ -531,7 +561,7 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
 
 std::string BereichAusZeile(int32_t zeile, const std::string& feld, const std::string& wert,
                             const std::string& befund) {
-  return F(9956, {IntText(zeile), feld, meldung::Kurz(wert), befund});
+  return F(9956, {IntText(zeile), FeldWorte(feld), meldung::Kurz(wert), befund});
 }
 
 }  // namespace karvelo

@@ -106,6 +106,7 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
       c.Sektion = g.inhalt.KontrolleLetzterBlock;
       c.SchnittZeile = e.Zeile;
       c.SchnittWert = e.Wert;
+      c.SchnittSchluessel = e.Schluessel;
       AlleVerwerfen(familien);
       return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::ContainerMangel(c, pfad));
     }

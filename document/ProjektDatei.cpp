@@ -1267,6 +1267,16 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
         zeile, std::string(rest),
         std::string(bytes.substr(rohEnde == std::string_view::npos ? 0 : rohEnde + 1))};
   }
+  // A lone CR at the end of a file whose lines end in CR LF is half a line
+  // end: a copy cut between the CR and the LF of a line reads as cut right
+  // after that line, at a block's end too. The last block's reader names
+  // it, and the last value and object read.
+  if (text.back() == '\r' && text.find("\r\n") != std::string_view::npos && letzte &&
+      out.Texte[static_cast<std::size_t>(*letzte)].has_value()) {
+    int32_t zeilen = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++zeilen) pos = ZeileAb(text, pos).Naechste;
+    out.Texte[static_cast<std::size_t>(*letzte)]->back().HalbesZeilenende = zeilen;
+  }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {
       if (!out.Texte[static_cast<std::size_t>(f)]) out.Fehlend.push_back(static_cast<Familie>(f));

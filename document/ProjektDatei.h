@@ -114,6 +114,11 @@ struct DateiBlock {
   // reader takes it as the block's last line where the block is whole with
   // it (a file whose final line end was removed).
   std::optional<std::string_view> OhneZeilenende;
+  // The file's last block only: the file line (from 1) of its last line
+  // when that line ends in a lone CR in a file whose lines end in CR LF
+  // (half a line end: the file may have been cut between the CR and the
+  // LF, so that it reads as cut right at a block's end); 0 else.
+  int32_t HalbesZeilenende = 0;
 };
 // The lines of a block's bytes, split as DateiZeilen splits decoded text.
 std::vector<std::string> BlockZeilen(std::string_view text);
@@ -185,6 +190,9 @@ struct ContainerInhalt {
   // line (from 1; 0 when the file ends otherwise) and its text.
   int32_t SchnittZeile = 0;
   std::string SchnittWert;
+  // Abgeschnitten where that line has its line end but is a key (or the
+  // start of one) whose block's lines are missing after it.
+  bool SchnittSchluessel = false;
   std::string Zeilenendung;  // Zeilenende: how line SchnittZeile ends
   // The family of the file's last section when its last object block must be
   // checked against what its object writes.

@@ -8,12 +8,15 @@
 // different wind data, a restraint panel whose completed anchor waits for
 // its position, a value not given), are the only notes its written file
 // may give, and only those the input gave too: a state the round trip
-// made is a finding, one the input held is not. A panel that waits for a
-// value (a wind value not given, support loads to be typed, a layout the
-// loads cannot be distributed on) is written as it stands, its loads that
-// are no number as "-", and reads back so. Only what no page makes (a
-// value beyond the reader's range that a recalculation gives) is refused
-// by the save, with a message naming the object, and has no round trip.
+// made is a finding, one the input held is not; and every state the input
+// gave the written file must give again (a restraint panel whose anchors
+// the reader added asks again for all it asked for): a state the round
+// trip lost is a finding too. A panel that waits for a value (a wind value
+// not given, support loads to be typed, a layout the loads cannot be
+// distributed on) is written as it stands, its loads that are no number as
+// "-", and reads back so. Only what no page makes (a value beyond the
+// reader's range that a recalculation gives) is refused by the save, with
+// a message naming the object, and has no round trip.
 
 #include <algorithm>
 #include <array>
@@ -104,13 +107,16 @@ void NurRundung(const std::vector<std::string>& roh, const std::string& gespeich
 
 // A note without the numbers of the lines it names: the input's lines may
 // lie elsewhere than the written file's (an older format, an end an editor
-// touched), the state they name is the same.
+// touched), the state they name is the same. So may the number of an
+// object without a name (a refused block before it counts in the input).
 std::string OhneZeilennummern(const std::string& h) {
   std::string out;
   out.reserve(h.size());
   for (std::size_t i = 0; i < h.size(); ++i) {
     const char c = h[i];
-    if (c >= '0' && c <= '9' && (out.ends_with("Zeile ") || out.ends_with("line "))) {
+    if (c >= '0' && c <= '9' &&
+        (out.ends_with("Zeile ") || out.ends_with("line ") || out.ends_with("Nr. ") ||
+         out.ends_with("no. ") || out.ends_with("Platte ") || out.ends_with("panel "))) {
       while (i + 1 < h.size() && h[i + 1] >= '0' && h[i + 1] <= '9') ++i;
       out += '#';
       continue;
@@ -157,12 +163,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the input held that state; one the input did not give is a state the
   // round trip made. Any other note names what the written file held
   // otherwise than the program writes it.
+  std::vector<std::string> gegeben;
   for (const std::string& h : r.Hinweise) {
     const bool zustand = std::find(r.Zustandshinweise.begin(), r.Zustandshinweise.end(), h) !=
                          r.Zustandshinweise.end();
     if (!zustand) Befund("written file noted: " + h, erster, "");
-    if (std::find(gehalten.begin(), gehalten.end(), OhneZeilennummern(h)) == gehalten.end())
+    gegeben.push_back(OhneZeilennummern(h));
+    if (std::find(gehalten.begin(), gehalten.end(), gegeben.back()) == gehalten.end())
       Befund("the round trip made a state: " + h, erster, "");
+  }
+  // What the reader added to the input (an anchor, the defaults of both
+  // anchors) is asked for again until the user confirms it: written as the
+  // file's own, it would pass unasked.
+  for (const std::string& h : gehalten) {
+    if (std::find(gegeben.begin(), gegeben.end(), h) == gegeben.end())
+      Befund("the round trip lost a state: " + h, erster, "");
   }
   std::string zweiter;
   try {

@@ -388,20 +388,31 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
 // --- Wind values typed by hand ------------------------------------------------------------------
 
 TPruefung HandwindAnnahme(const TFertigteil& p, Handwind art, std::string_view edit, float wert) {
-  const bool vonHand = art == Handwind::q_p ? p.q_p_VonHand() : p.GetWindLastZone() == 5;
-  if (wert != 0 || !vonHand) return TPruefung::Ja(wert);
   const std::string feld = Feldname(edit);
   const auto text = [](int32_t id) { return GetStringFromResource(id, Textsprache()); };
+  // The value counts as the edit shows it, so that what the page shows is
+  // what is computed: 0,001 shows 0,00 and is 0, not a coefficient.
+  std::string meldung;
+  const std::string gezeigt = EingabeText(wert, 1, kHandwindStellen);
+  if (const std::optional<double> g = EingabeZahl(gezeigt, Zahlart::Dezimal, Dezimaltrenner());
+      g && static_cast<float>(*g) != wert) {
+    meldung = Einsetzen(text(9772), {feld, Runden(wert, 3), gezeigt});
+    wert = static_cast<float>(*g);
+  }
+  const bool vonHand = art == Handwind::q_p ? p.q_p_VonHand() : p.GetWindLastZone() == 5;
+  if (wert != 0 || !vonHand) return TPruefung::Ja(wert, std::move(meldung));
+  if (!meldung.empty()) meldung += "\n";
   // The examples are the table's values of wall areas D and A (h/d = 1).
   switch (art) {
     case Handwind::q_p:
-      return TPruefung::Ja(0, Einsetzen(text(9790), {feld}));
+      return TPruefung::Ja(0, meldung + Einsetzen(text(9790), {feld}));
     case Handwind::c_pe1_Druck:
-      return TPruefung::Ja(0, Einsetzen(text(9791), {feld, Runden(1.0f, 1)}));
+      return TPruefung::Ja(0, meldung + Einsetzen(text(9791), {feld, Runden(1.0f, 1)}));
     case Handwind::c_pe1_Sog:
       break;
   }
-  return TPruefung::Ja(0, Einsetzen(text(9792), {feld, Runden(1.4f, 1), Runden(-1.4f, 2)}));
+  return TPruefung::Ja(0,
+                       meldung + Einsetzen(text(9792), {feld, Runden(1.4f, 1), Runden(-1.4f, 2)}));
 }
 
 // --- Edges and centre ----------------------------------------------------------------------------

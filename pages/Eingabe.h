@@ -260,12 +260,17 @@ std::string EingabeText(float wert, float faktor, int32_t stellen);
 // coefficient of either side (wind zone "Sonstige").
 enum class Handwind : uint8_t { q_p, c_pe1_Druck, c_pe1_Sog };
 
+// The decimals the edits of these values show.
+inline constexpr int32_t kHandwindStellen = 2;
+
 // The one rule of both pages for such a value `wert` (suction already
-// negated) typed into the edit `edit` of panel `p`: every number is taken,
-// and a 0 where the value is typed by hand is the value a panel holds until
-// one is typed, that is, not given. Its answer says so in the user's words:
-// what is missing then (the wind load of that side, the checks that depend
-// on it, the save) and what to type.
+// negated) typed into the edit `edit` of panel `p`: every number is taken
+// as the edit shows it (kHandwindStellen decimals; a value with more is
+// rounded, and the answer says so), and a 0 where the value is typed by
+// hand is the value a panel holds until one is typed, that is, not given.
+// Its answer says so in the user's words: what is missing then (the wind
+// load of that side, the checks that depend on it, the save) and what to
+// type.
 TPruefung HandwindAnnahme(const TFertigteil& p, Handwind art, std::string_view edit, float wert);
 
 // --- Edges and centre ----------------------------------------------------------------------------

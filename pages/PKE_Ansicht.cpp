@@ -15,6 +15,8 @@ std::string Cm(float mm) { return Runden(mm / 10, 1) + " cm"; }
 
 // The name of the panel's thickness bound (model/panel/Baumangel.h).
 constexpr int32_t kDickeText = 9536;
+// "maßgebend : ", the lead of the governing check.
+constexpr int32_t kMassgebend = 9773;
 // The names of the bounds that fail the anchors' profiles: their spacing,
 // their side edge distances, a length below the minimum.
 constexpr std::array<int32_t, 3> kProfilTexte = {9540, 9541, 9559};
@@ -105,6 +107,9 @@ const std::array<const char*, 8> PKE_Gruppen = {
     "GB_PKE_Verankerungslaenge", "GB_PKE_Drucklager"};
 
 TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
+  // A wind value not given leaves the values that depend on it not
+  // computed: "-", as the note says, not infinitely large.
+  const StrichBereich strich(!r.WindHinweis.Leer());
   TSeitenAnsicht a;
   a.Feld("TE_FEGeo_Abstand", r.AbstandOk);
   a.Feld("TE_FEGeo_Dicke", r.DickeOk);
@@ -139,11 +144,13 @@ TSeitenAnsicht PKE_Ansicht(const TPKEErgebnis& r) {
   }
   // Anchors that differ: the one whose values the page shows is named
   // after a check's title (a bound names its anchors itself).
-  a.Text("LB_PKE_MassgebenderNachweis",
-         "maßgebend : " + (r.AnkerFehlen ? std::string("-")
-                           : keineZahl   ? std::string(TrimBlanks(grund.Text(Textsprache())))
-                                         : Zeichenkette(r.MassgebendTitel()) +
-                                             r.AnkerZusatz().Text(Textsprache())));
+  // "maßgebend : " ("governing: "); the label wraps a long reason.
+  a.Text(
+      "LB_PKE_MassgebenderNachweis",
+      Zeichenkette(kMassgebend) +
+          (r.AnkerFehlen ? std::string("-")
+           : keineZahl   ? std::string(TrimBlanks(grund.Text(Textsprache())))
+                       : Zeichenkette(r.MassgebendTitel()) + r.AnkerZusatz().Text(Textsprache())));
   a.Text("LB_PKE_NachweisVerformungWert", Runden(r.w, 1) + " mm");
   a.Lichter["I_PKE_MaxAusnutzung"] = r.MaxAmpel;
   a.Lichter["I_PKE_NachweisVerformung"] = r.VerformungAmpel;

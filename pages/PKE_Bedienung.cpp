@@ -86,6 +86,8 @@ std::vector<TBedienung> PKE_Bedienungen() {
       [](TBedienKontext& k) {
         TAenderung a;
         a.ID = P(k).AnkerSetzen();
+        // The level chosen is the user's, as a level picked from the list.
+        if (a.ID >= 0) P(k).AnkerwerteBestaetigen();
         return a;
       },
       BaumAnker);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -39,6 +40,15 @@ const TEinspannAnker* Anker(const TFertigteilEJ& P, std::size_t i) {
 template <class F>
 void JederAnker(TFertigteilEJ& P, F&& f) {
   for (auto& a : P.PKE) f(*a);
+}
+
+// A value of the anchors the user sets (type, level, length, ...): where
+// the reader gave the anchors their defaults (the file held none), they are
+// the user's from now on and are saved as the panel's own.
+template <class F>
+void AnkerwerteSetzen(TFertigteilEJ& P, F&& f) {
+  JederAnker(P, std::forward<F>(f));
+  P.AnkerwerteBestaetigen();
 }
 
 TEingabe<TFertigteilEJ> Zeile(std::string name, int32_t stellen, float faktor,
@@ -364,7 +374,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
     TEingabe<TFertigteilEJ> e = Zeile(
         "TE_PKE_BetondeckungInnen", 1, 10,
         [](TFertigteilEJ& p, float mm) {
-          JederAnker(p, [mm](TEinspannAnker& a) {
+          AnkerwerteSetzen(p, [mm](TEinspannAnker& a) {
             a.SetBewehrungBetondeckung(mm);
             a.SetLaenge(a.GetLaenge());
           });
@@ -387,7 +397,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
     TEingabe<TFertigteilEJ> e = Zeile(
         "TE_PKE_ProfilLaenge", 0, 1,
         [](TFertigteilEJ& p, float mm) {
-          JederAnker(p, [mm](TEinspannAnker& a) { a.SetLaenge(mm); });
+          AnkerwerteSetzen(p, [mm](TEinspannAnker& a) { a.SetLaenge(mm); });
         },
         ErsteLaenge);
     e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
@@ -479,21 +489,21 @@ float PKE_MitgenommeneLaenge(std::optional<std::string_view> Sonderlaenge) {
 }
 
 void PKE_AnkertypSetzen(TFertigteilEJ& P, const std::string& Typ, float Laenge) {
-  JederAnker(P, [&](TEinspannAnker& a) {
+  AnkerwerteSetzen(P, [&](TEinspannAnker& a) {
     a.SetAnkertyp(Typ);
     if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
   });
 }
 
 void PKE_LaststufeSetzen(TFertigteilEJ& P, int32_t Stufe, float Laenge) {
-  JederAnker(P, [&](TEinspannAnker& a) {
+  AnkerwerteSetzen(P, [&](TEinspannAnker& a) {
     a.SetLaststufe(Stufe);
     if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
   });
 }
 
 void PKE_MaterialSetzen(TFertigteilEJ& P, const std::string& Material) {
-  JederAnker(P, [&](TEinspannAnker& a) { a.SetMaterial(Material); });
+  AnkerwerteSetzen(P, [&](TEinspannAnker& a) { a.SetMaterial(Material); });
 }
 
 std::string PKE_LaengeWaehlen(TFertigteilEJ& P, int32_t Index) {
@@ -504,17 +514,17 @@ std::string PKE_LaengeWaehlen(TFertigteilEJ& P, int32_t Index) {
   if (Index >= 0 && Index < static_cast<int32_t>(standard.size())) {
     laenge = standard[static_cast<std::size_t>(Index)];
   }
-  JederAnker(P, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
+  AnkerwerteSetzen(P, [laenge](TEinspannAnker& a) { a.SetLaenge(laenge); });
   return Runden(ErsteLaenge(P), 0);
 }
 
 void PKE_EdelstahlSetzen(TFertigteilEJ& P, bool Edelstahl) {
-  JederAnker(P, [Edelstahl](TEinspannAnker& a) { a.SetBewehrung_Edelstahl(Edelstahl); });
+  AnkerwerteSetzen(P, [Edelstahl](TEinspannAnker& a) { a.SetBewehrung_Edelstahl(Edelstahl); });
 }
 
 TSeitenAnsicht PKE_StandardDeckungSetzen(TFertigteilEJ& P, bool Standard) {
   if (Standard) {
-    JederAnker(P, [](TEinspannAnker& a) {
+    AnkerwerteSetzen(P, [](TEinspannAnker& a) {
       a.SetBewehrungBetondeckung(kStandardDeckung);
       a.SetLaenge(a.GetLaenge());
     });

@@ -105,9 +105,8 @@ void Baumaengel(TSeitenAnsicht& a, const TPKHErgebnis& r) {
   using Ort = TBaumangel::Ort;
   // The pairs' vertical distance is one bound of both pairs: the note says
   // it once.
-  const std::vector<TBaumangel> notiz = Auswahl(r, [](const TBaumangel& m) {
-    return m.Text != kUntenUnterOben && m.Text != kUntenNichtUnterOben;
-  });
+  const std::vector<TBaumangel> notiz =
+      Auswahl(r, [](const TBaumangel& m) { return !PKH_ZweiteNennung(m); });
   const std::string hinweis(TrimBlanks(MaengelSaetze(notiz).Text(Textsprache())));
   a.Text("LB_PKH_Hinweis", hinweis, kRot);
   a.Sichtbar["LB_PKH_Hinweis"] = !hinweis.empty();
@@ -233,8 +232,9 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   }
 
   // Hanger group.
-  a.Text("TE_PKH_Hoehe", Runden(r.Haenger[0].Hoehe / 10, 1));
-  // Each hanger's own angle where the two differ.
+  // Each hanger's own height and angle where the two differ.
+  a.Text("TE_PKH_Hoehe",
+         Beide(Runden(r.Haenger[0].Hoehe / 10, 1), Runden(r.Haenger[1].Hoehe / 10, 1)));
   a.Text("TE_PKH_Winkel", Beide(Runden(r.HaengerWinkel[0], 1), Runden(r.HaengerWinkel[1], 1)));
   a.Lichter["I_PKH"] = r.Haengerampel;
   a.Lichter["I_PKHE"] = r.Einbauteilampel;
@@ -310,6 +310,10 @@ TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r) {
   Baumaengel(a, r);
   ZusatzFaelle(a, r);
   return a;
+}
+
+bool PKH_ZweiteNennung(const TBaumangel& m) {
+  return m.Text == kUntenUnterOben || m.Text == kUntenNichtUnterOben;
 }
 
 }  // namespace karvelo

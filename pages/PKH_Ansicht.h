@@ -39,6 +39,12 @@ TSeitenAnsicht PKH_AnkerNeuAnsicht(const TFertigteilHZ& P);
 
 TSeitenAnsicht PKH_Ansicht(const TPKHErgebnis& r);
 
+// The pairs' vertical distance is one bound of both pairs, which the model
+// names at each ("… oben über den Abstützungen unten" and "… unten unter
+// den Abstützungen oben", with the same values): true for the second
+// naming, which the page's note and the steps' messages leave out.
+bool PKH_ZweiteNennung(const TBaumangel& m);
+
 // The building-height class of a height in mm: up to 8000 mm 0, up to
 // 15000 mm 1, up to 20000 mm 2, above 3 (the items of CB_W_Gebaeudehoehe).
 int32_t PKH_Hoehenklasse(float Gebaeudehoehe);

@@ -7,12 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "document/Familien.h"
 #include "pages/Bedienung.h"
 #include "pages/Eingabe.h"
+#include "pages/Feldnamen.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/PKH_Positionen.h"
 #include "pages/PKH_Teilwechsel.h"
+#include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
 namespace {
@@ -22,6 +26,8 @@ TFertigteilHZ& P(TBedienKontext& k) { return k.Projekt.FT.Aktuell(); }
 // The lead of the message after new hangers moved parts below the head of
 // an "A" hanger.
 constexpr int32_t kKopfMeldung = 9729;
+// "„Wandabstand“: 11,0 cm statt 6,0 cm (Mindestabstand des Hängezugankers)".
+constexpr int32_t kWandabstandZeile = 9771;
 
 // After the hangers changed (the chooser, the automatic level), which may
 // be another type with another head: supports below a higher head, and a
@@ -34,10 +40,19 @@ TAenderung NachNeuemHaenger(TBedienKontext& k, const TPKHStand& vorher) {
   TAenderung a;
   const bool kopf = P(k).StuetzenUnterKopf();
   if (kopf) d.HZNeuberechnen(d.FT.AktuellIndex);
-  const bool wand = PKH_WandabstandAnheben(P(k));
+  // The raised wall distance is one of the values the step changed, named
+  // with its new value among them.
+  const float abstand = P(k).GetAbstand();
+  std::vector<std::string> weitere;
+  if (PKH_WandabstandAnheben(P(k))) {
+    d.HZNeuberechnen(d.FT.AktuellIndex);
+    weitere.push_back(
+        PlatzhalterFuellen(Zeichenkette(kWandabstandZeile),
+                           {Feldname("TE_FTGeo_Abstand"), Runden(P(k).GetAbstand() / 10, 1),
+                            Runden(abstand / 10, 1)}));
+  }
   // The head's lead only where the head moved the supports.
-  a.Meldung = PKH_Veraenderungen(vorher, P(k), kopf ? kKopfMeldung : 0);
-  if (wand) a.Meldung += (a.Meldung.empty() ? "" : "\n") + std::string(kWandabstandMeldung);
+  a.Meldung = PKH_Veraenderungen(vorher, P(k), kopf ? kKopfMeldung : 0, weitere);
   PKH_PaarAngleichen(d, P(k).PKH1(), P(k).PKH2());
   a.Vorher.Text("TE_FTGeo_Abstand", EingabeText(P(k).GetAbstand(), 10, 1));
   return a;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "model/panel/WindGrundlage.h"
 #include "pages/Feldnamen.h"
 #include "pages/PKH_Ansicht.h"
+#include "pages/PKH_Teilwechsel.h"
 
 namespace karvelo {
 namespace {
@@ -88,6 +90,27 @@ Zeile Masz(std::string name, void (Platte::*setzen)(float), float (Platte::*lese
     return mm > 0 && mm != (p.*lesen)() ? TPruefung::Ja(mm) : TPruefung::Nein();
   };
   e.Nachher = TNachher::BaumAnker;
+  return e;
+}
+
+// The height: the parts keep their distances from the top and the bottom
+// edge, and parts their type puts on an edge go to it. Where a part's field
+// shows another value afterwards (an edge part a file held off its edge),
+// the message names it and the bounds that step makes worse.
+Zeile PlattenHoehe() {
+  Zeile e = Masz("TE_FTGeo_Hoehe", &Platte::SetHoehe, &TFertigteil::GetHoehe);
+  auto annahme = std::move(e.Annahme);
+  e.Annahme = [annahme = std::move(annahme)](const Platte& p, float mm) {
+    TPruefung r = annahme(p, mm);
+    if (!r.Angenommen || !r.Meldung.empty()) return r;
+    const std::unique_ptr<TFertigteilHZ> neu = p.Clone();
+    const TPKHStand vorher = PKH_Stand(*neu);
+    neu->SetHoehe(r.Wert);
+    neu->Neuberechnen();
+    if (!PKH_GeaenderteFelder(vorher, PKH_Stand(*neu)).empty())
+      r.Meldung = PKH_Veraenderungen(vorher, *neu);
+    return r;
+  };
   return e;
 }
 
@@ -327,7 +350,7 @@ std::vector<TEingabe<TFertigteilHZ>> PKH_Eingabezeilen() {
   using F = Tastenfilter;
   std::vector<Zeile> z;
   // Geometry.
-  z.push_back(Masz("TE_FTGeo_Hoehe", &Platte::SetHoehe, &TFertigteil::GetHoehe));
+  z.push_back(PlattenHoehe());
   z.push_back(Laenge());
   z.push_back(Masz("TE_FTGeo_Dicke", &Platte::SetDicke, &TFertigteil::GetDicke));
   z.push_back(Wandabstand());

@@ -115,7 +115,8 @@ void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweite
 
 // After a hanger choice, with the panel recalculated: when the hangers need
 // a larger wall distance than the panel has, the distance is raised to the
-// minimum (true; the page shows kWandabstandMeldung and recalculates).
+// minimum (true; the page names the raised distance among the values the
+// step changed, and recalculates).
 bool PKH_WandabstandAnheben(TFertigteilHZ& P);
 
 // Unticking the installation-part box: both hangers back to the standard

@@ -14,6 +14,7 @@
 #include "model/panel/Baumangel.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Teilwechsel.h"
 #include "pages/SeitenAnsicht.h"
 
@@ -79,15 +80,21 @@ void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
   // Every place of the grid inside the part's own half of the panel: its
   // distance from the side edge above 0 and below half the width, its
   // height on the panel (the edges included, where some parts sit).
+  // Parts their type puts on an edge keep their height: only their
+  // distance from the side edge is searched.
   std::vector<float> raender, hoehen;
   for (float r = rand0 - kRaster * std::floor(rand0 / kRaster); r < B / 2; r += kRaster) {
     if (r > 0) raender.push_back(r);
   }
-  for (float y = y0 - kRaster * std::floor((y0 + H / 2) / kRaster); y <= H / 2; y += kRaster) {
-    hoehen.push_back(y);
+  if (P.AmRand(erste)) {
+    hoehen.push_back(y0);
+  } else {
+    for (float y = y0 - kRaster * std::floor((y0 + H / 2) / kRaster); y <= H / 2; y += kRaster) {
+      hoehen.push_back(y);
+    }
+    hoehen.push_back(H / 2);
+    hoehen.push_back(-H / 2);
   }
-  hoehen.push_back(H / 2);
-  hoehen.push_back(-H / 2);
   std::vector<Platz> plaetze;
   plaetze.reserve(raender.size() * hoehen.size());
   for (const float r : raender) {
@@ -111,11 +118,16 @@ void PaarSetzen(TFertigteilHZ& P, int32_t erste, const std::vector<Ort>& orte) {
   P.Neuberechnen();
 }
 
+// The bounds of a pair's height (its distance from an edge, from the other
+// pair, from an "A" hanger's head): parts on an edge cannot mend them.
+constexpr int32_t kHoehenMaengel[] = {9529, 9530, 9531, 9532, 9533, 9555, 9556, 9919, 9920, 9921};
+
 // Why a bound still does not hold: a bound of an input (the wall distance,
 // the hand-entered hanger height, the line load's position, the thickness)
-// names the input to change; one of the panel itself does not depend on the parts;
-// one of the parts is kept by no place on this panel.
-std::string Warum(const TBaumangel& m) {
+// names the input to change; one of the panel itself does not depend on the
+// parts; one of the height of parts their type puts on an edge cannot be
+// mended by them; one of the parts is kept by no place on this panel.
+std::string Warum(const TFertigteilHZ& P, const TBaumangel& m) {
   const std::pair<int32_t, const char*> eingaben[] = {{9926, "TE_FTGeo_Abstand"},
                                                       {9927, "TE_PKH_Hoehe"},
                                                       {9928, "TE_FH_Lage"},
@@ -123,6 +135,11 @@ std::string Warum(const TBaumangel& m) {
   for (const auto& [text, feld] : eingaben) {
     if (m.Text == text) return ReplaceAll(Zeichenkette(9962), "%1", Feldname(feld));
   }
+  const bool amRand =
+      (m.Lage == Ort::Oben && P.AmRand(Z::kDZo1)) || (m.Lage == Ort::Unten && P.AmRand(Z::kDZu1));
+  if (amRand && std::find(std::begin(kHoehenMaengel), std::end(kHoehenMaengel), m.Text) !=
+                    std::end(kHoehenMaengel))
+    return Zeichenkette(9725);
   return Zeichenkette(m.Lage == Ort::Platte ? 9937 : 9938);
 }
 
@@ -158,6 +175,14 @@ std::string Cm(float mm) { return Runden(mm / 10, 1); }
 // layout keeps every bound.
 std::string Platzierung(TFertigteilHZ& P) {
   P.BauteilNeuSetzen(Plattenhoehe{P.GetHoehe()}, Plattenbreite{0});
+  // The standard place of a part its type puts on an edge is that edge (a
+  // file of an earlier version may hold it elsewhere).
+  const float H = P.GetHoehe();
+  for (const auto& [erste, y] : {std::pair{Z::kDZo1, H / 2}, std::pair{Z::kDZu1, -H / 2}}) {
+    if (!P.AmRand(erste)) continue;
+    P.Bauteil(erste).SetPosY(y);
+    P.Bauteil(erste + 1).SetPosY(y);
+  }
   P.Neuberechnen();
   if (P.Baumaengel().empty()) return {};
   std::array<Stelle, 3> standard{};
@@ -197,7 +222,9 @@ std::string Platzierung(TFertigteilHZ& P) {
   if (!t.empty()) t += "\n";
   t += Zeichenkette(9936);
   for (const TBaumangel& m : rest) {
-    t += "\n" + m.Beschreibung().Text(sprache) + Warum(m);
+    // The pairs' vertical distance is named once.
+    if (PKH_ZweiteNennung(m)) continue;
+    t += "\n" + m.Beschreibung().Text(sprache) + Warum(P, m);
   }
   return t;
 }

@@ -9,9 +9,8 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "model/panel/FertigteilHZ.h"
-#include "model/panel/Verdollung.h"
-#include "model/panel/ZahnhalteAnker.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/SeitenAnsicht.h"
 
 namespace karvelo {
@@ -62,13 +61,6 @@ Bewegt BewegtVon(const TPKHStand& vorher, const TPKHStand& jetzt) {
   return {paar(0), paar(1), paar(2)};
 }
 
-// A part on the edge itself: a dowel, a tooth anchor on the outer face.
-bool AmRand(const TBauteil& t) {
-  if (dynamic_cast<const TVerdollung*>(&t) != nullptr) return true;
-  const auto* z = dynamic_cast<const TZahnhalteAnker*>(&t);
-  return z != nullptr && z->GetPosZ() > 0;
-}
-
 // A distance as the page shows it, or a load.
 std::string Cm(float mm) { return Runden(mm / 10, 1); }
 
@@ -87,7 +79,8 @@ std::string Warum(const TBaumangel& m, const TFertigteilHZ& P, const Bewegt& bew
   for (const auto& [text, feld] : kEingaben) {
     if (m.Text == text) return ReplaceAll(Zeichenkette(kEingabeAendern), "%1", Feldname(feld));
   }
-  if ((m.Lage == Ort::Oben && AmRand(P.DZo1())) || (m.Lage == Ort::Unten && AmRand(P.DZu1())))
+  if ((m.Lage == Ort::Oben && P.AmRand(TFertigteilHZ::kDZo1)) ||
+      (m.Lage == Ort::Unten && P.AmRand(TFertigteilHZ::kDZu1)))
     return Zeichenkette(kAmRand);
   // The pairs' distance and an "A" hanger's head: the path moved the parts
   // as far as the panel lets them.
@@ -160,14 +153,17 @@ std::vector<std::string> PKH_GeaenderteFelder(const TPKHStand& vorher, const TPK
   return zeilen;
 }
 
-std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
-                               int32_t einleitung) {
+std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P, int32_t einleitung,
+                               const std::vector<std::string>& weitere) {
   const TPKHStand jetzt = PKH_Stand(P);
-  const std::vector<std::string> zeilen = PKH_GeaenderteFelder(vorher, jetzt);
+  std::vector<std::string> zeilen = PKH_GeaenderteFelder(vorher, jetzt);
+  zeilen.insert(zeilen.end(), weitere.begin(), weitere.end());
   const Bewegt bewegt = BewegtVon(vorher, jetzt);
   std::vector<std::string> maengel;
   const int32_t sprache = Textsprache();
   for (const TBaumangel& m : jetzt.Maengel) {
+    // The pairs' vertical distance is named once.
+    if (PKH_ZweiteNennung(m)) continue;
     const auto v = std::find_if(vorher.Maengel.begin(), vorher.Maengel.end(),
                                 [&m](const TBaumangel& b) { return Gleich(b, m); });
     std::string zeile = m.Beschreibung().Text(sprache);

@@ -56,8 +56,10 @@ std::vector<std::string> PKH_GeaenderteFelder(const TPKHStand& vorher, const TPK
 // thickness, the wall distance, a hand-entered hanger height, the line
 // load's position) names that input; else the parts of its place moved
 // there in this step, or stand where they stood. "" when nothing changed
-// and no bound is worse.
+// and no bound is worse. `weitere`: lines of further values the path
+// changed (the wall distance a new hanger raised), listed after the fields.
 std::string PKH_Veraenderungen(const TPKHStand& vorher, const TFertigteilHZ& P,
-                               int32_t einleitung = 0);
+                               int32_t einleitung = 0,
+                               const std::vector<std::string>& weitere = {});
 
 }  // namespace karvelo

@@ -4,7 +4,15 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <memory>
 
 #include "core/Text.h"
@@ -21,6 +29,38 @@ QString Gebunden(const QString& text) {
 Interaktion*& Installed() {
   static Interaktion* installed = nullptr;
   return installed;
+}
+
+// A text taller than half the screen (many objects named at once) scrolls
+// in the box, so that the box and its buttons stay on the screen.
+void LangScrollen(QMessageBox& box, QWidget* parent) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* gitter = qobject_cast<QGridLayout*>(box.layout());
+  if (label == nullptr || gitter == nullptr) return;
+  const QScreen* schirm = parent != nullptr && parent->screen() != nullptr
+                              ? parent->screen()
+                              : QGuiApplication::primaryScreen();
+  if (schirm == nullptr) return;
+  const QRect platz = schirm->availableGeometry();
+  const int breite = std::min(600, platz.width() * 3 / 4);
+  const int hoehe = QFontMetrics(label->font())
+                        .boundingRect(QRect(0, 0, breite, 1 << 24), Qt::TextWordWrap, label->text())
+                        .height();
+  if (hoehe <= platz.height() / 2) return;
+  const int index = gitter->indexOf(label);
+  int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
+  gitter->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
+  gitter->removeWidget(label);
+  auto* rolle = new QScrollArea(&box);
+  rolle->setObjectName(QStringLiteral("SA_Meldung"));
+  rolle->setFrameShape(QFrame::NoFrame);
+  rolle->setWidgetResizable(true);
+  rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  label->setWordWrap(true);
+  rolle->setWidget(label);
+  rolle->setMinimumWidth(breite + rolle->verticalScrollBar()->sizeHint().width());
+  rolle->setFixedHeight(platz.height() / 2);
+  gitter->addWidget(rolle, zeile, spalte, zeilen, spalten);
 }
 
 QMessageBox::Icon IconOf(MessageKind kind) {
@@ -47,6 +87,7 @@ QMessageBox::StandardButton QtInteraktion::Message(QWidget* parent, MessageKind 
   // Messages name panels, files and values from the project as they are.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
+  LangScrollen(box, parent);
   const int result = box.exec();
   return static_cast<QMessageBox::StandardButton>(result);
 }
@@ -58,6 +99,7 @@ QMessageBox::StandardButton QtInteraktion::MessageDetails(QWidget* parent, Messa
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   if (!details.isEmpty()) box.setDetailedText(details);
+  LangScrollen(box, parent);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

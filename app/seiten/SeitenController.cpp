@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,18 @@ namespace {
 
 // Pixels above and below the rows of a group on a results sheet.
 constexpr int kErgebnisRand = 4;
+
+// Sets an edit's text whole: Qt cuts a text set from code at the edit's
+// typing limit, so a value longer than what may be typed (both hangers'
+// heights, "38,6 / 43,5") raises the limit while it is shown; the limit
+// typed against comes back with a text that fits it.
+void GanzSetzen(QLineEdit& te, const QString& text) {
+  static constexpr char kTippgrenze[] = "karvelo_tippgrenze";
+  if (!te.property(kTippgrenze).isValid()) te.setProperty(kTippgrenze, te.maxLength());
+  const int grenze = te.property(kTippgrenze).toInt();
+  te.setMaxLength(std::max(grenze, static_cast<int>(text.size())));
+  te.setText(text);
+}
 
 void TextFarbe(QWidget& w, Rgb c) {
   QPalette p = w.palette();
@@ -292,7 +305,7 @@ void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
       // A note wrapped to the label's width keeps a number with its unit.
       lb->setText(lb->wordWrap() ? QString::fromStdString(EinheitenBinden(t.Text)) : text);
     } else if (auto* te = qobject_cast<QLineEdit*>(w)) {
-      te->setText(text);
+      GanzSetzen(*te, text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       b->setText(text);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
@@ -34,6 +35,9 @@ std::string Meldung(int32_t id, std::initializer_list<std::string> Werte) {
   return t;
 }
 
+// A field as the message names it: in words (core/FeldWorte.h).
+std::string W(std::string_view Feld) { return FeldWorte(Feld); }
+
 std::string Zahl(double v) {
   if (std::isnan(v)) return "NaN";
   return FormatGeneral(v, Dezimaltrenner(), 7);
@@ -51,7 +55,7 @@ StoredValueError::StoredValueError(std::string objekt, std::string befund, std::
 
 std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil) {
   std::string t = Text(ArtId) + " \"" + Name + "\"";
-  if (!Teil.empty()) t += ", " + std::string(Teil);
+  if (!Teil.empty()) t += ", " + TeilWorte(Teil);
   return t;
 }
 
@@ -59,7 +63,7 @@ void PaarKlassePruefen(const std::string& Objekt, const std::string& Klasse,
                        std::string_view Partner, const std::string& PartnerKlasse) {
   if (Klasse == PartnerKlasse) return;
   StoredValueError e(
-      Objekt, Meldung(kMeldungPaarKlasse, {"Klasse", Klasse, std::string(Partner), PartnerKlasse}),
+      Objekt, Meldung(kMeldungPaarKlasse, {W("Klasse"), Klasse, TeilWorte(Partner), PartnerKlasse}),
       "Klasse", Klasse);
   e.Unterzeile = 1;
   throw e;
@@ -71,9 +75,9 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
                     float Max, int32_t Unterzeile) {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
-  StoredValueError e(
-      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
-      std::string(Groesse), Zahl(Wert));
+  StoredValueError e(Objekt,
+                     Meldung(kMeldungBereich, {W(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}),
+                     std::string(Groesse), Zahl(Wert));
   e.Unterzeile = Unterzeile;
   throw e;
 }
@@ -92,8 +96,8 @@ void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, f
                           float Min, float Max, int32_t Zeile, const std::string& DateiText) {
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
-  StoredValueError e(
-      Objekt, Meldung(kMeldungBereich, {std::string(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
+  StoredValueError e(Objekt,
+                     Meldung(kMeldungBereich, {W(Groesse), Zahl(Wert), Zahl(Min), Zahl(Max)}));
   e.Zeile = Zeile;
   e.ZeilenBefund = Meldung(kMeldungZeileBereich, {DateiText, Zahl(Min), Zahl(Max)});
   throw e;
@@ -104,7 +108,7 @@ void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, f
 void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, int32_t Zeile,
                      const std::string& DateiText) {
   if (Wert == 0) return;
-  StoredValueError e(Objekt, Meldung(kMeldungOhneLast, {std::string(Groesse), Zahl(Wert)}),
+  StoredValueError e(Objekt, Meldung(kMeldungOhneLast, {W(Groesse), Zahl(Wert)}),
                      std::string(Groesse), Zahl(Wert));
   if (Zeile >= 0) {
     e.Zeile = Zeile;
@@ -116,10 +120,9 @@ void OhneLastPruefen(const std::string& Objekt, std::string_view Groesse, float 
 void OhneBewehrungPruefen(const std::string& Objekt, std::string_view Groesse, int32_t Wert,
                           std::string_view SchalterFeld, bool Schalter) {
   if (Wert == 0 || Schalter) return;
-  throw StoredValueError(Objekt,
-                         Meldung(kMeldungOhneBewehrung,
-                                 {std::string(Groesse), IntText(Wert), std::string(SchalterFeld)}),
-                         std::string(Groesse), IntText(Wert));
+  throw StoredValueError(
+      Objekt, Meldung(kMeldungOhneBewehrung, {W(Groesse), IntText(Wert), W(SchalterFeld)}),
+      std::string(Groesse), IntText(Wert));
 }
 
 // The range, then the line of a part's block it was read from.
@@ -129,8 +132,7 @@ void GanzzahlPruefen(const std::string& Objekt, std::string_view Groesse, int64_
   // NOLINTEND(bugprone-easily-swappable-parameters)
   if (Wert >= Min && Wert <= Max) return;
   StoredValueError e(
-      Objekt,
-      Meldung(kMeldungBereich, {std::string(Groesse), IntText(Wert), IntText(Min), IntText(Max)}),
+      Objekt, Meldung(kMeldungBereich, {W(Groesse), IntText(Wert), IntText(Min), IntText(Max)}),
       std::string(Groesse), IntText(Wert));
   e.Unterzeile = Unterzeile;
   throw e;
@@ -140,10 +142,10 @@ void StufenWertPruefen(const std::string& Objekt, std::string_view Groesse, int3
                        std::string_view Feld, const std::string& Wert, std::string_view Soll,
                        int32_t Unterzeile) {
   if (Wert.empty() || Wert == Soll) return;
-  StoredValueError e(Objekt,
-                     Meldung(kMeldungStufenWert, {std::string(Groesse), IntText(Stufe),
-                                                  std::string(Feld), Wert, std::string(Soll)}),
-                     std::string(Groesse), IntText(Stufe));
+  StoredValueError e(
+      Objekt,
+      Meldung(kMeldungStufenWert, {W(Groesse), IntText(Stufe), W(Feld), Wert, std::string(Soll)}),
+      std::string(Groesse), IntText(Stufe));
   e.Unterzeile = Unterzeile;
   throw e;
 }
@@ -166,8 +168,7 @@ void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std:
   for (const std::string_view k : Katalog) {
     if (k == Text) return;
   }
-  StoredValueError e(Objekt,
-                     Meldung(kMeldungKatalog, {std::string(Feld), Text, Katalogliste(Katalog)}),
+  StoredValueError e(Objekt, Meldung(kMeldungKatalog, {W(Feld), Text, Katalogliste(Katalog)}),
                      std::string(Feld), Text);
   e.Unterzeile = Unterzeile;
   throw e;
@@ -202,7 +203,7 @@ void KopfbolzenPruefen(const std::string& Objekt, float Durchmesser) {
     if (Durchmesser == d) return;
   }
   throw StoredValueError(Objekt,
-                         Meldung(kMeldungBolzen, {"Kopfbolzen.Durchmesser", Zahl(Durchmesser)}),
+                         Meldung(kMeldungBolzen, {W("Kopfbolzen.Durchmesser"), Zahl(Durchmesser)}),
                          "Kopfbolzen.Durchmesser", Zahl(Durchmesser));
 }
 

@@ -49,10 +49,25 @@ class StoredValueError : public std::runtime_error {
 };
 
 // The object as messages name it: the kind (string id) and the name in
-// quotes ("Platte \"P 1\""), optionally followed by a part ("…, DZo1").
+// quotes ("Platte \"P 1\""), optionally followed by a part in words ("…,
+// Abstützung oben links" for "DZo1", core/FeldWorte.h).
 std::string ObjektText(int32_t ArtId, const std::string& Name, std::string_view Teil = {});
 inline constexpr int32_t kObjektPlatte = 9102;   // a panel of either panel family
 inline constexpr int32_t kObjektElement = 9103;  // an element on an anchor channel
+
+// Runs `Pruefen`, the checks of the part in place `Platz` of a panel
+// ("DZo2", "PKE0"): a StoredValueError it raises is raised again with its
+// field named in the part's block ("DZo2.PosX"), as the reader names the
+// part's lines.
+template <class F>
+void TeilPruefen(std::string_view Platz, F&& Pruefen) {
+  try {
+    Pruefen();
+  } catch (StoredValueError& e) {
+    if (!e.Feld.empty()) e.Feld = std::string(Platz) + "." + e.Feld;
+    throw;
+  }
+}
 
 // Raises StoredValueError unless Min <= Wert <= Max (NaN is outside).
 // `Unterzeile`: see StoredValueError.

@@ -323,8 +323,10 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
   if (r.AnkerErgaenzt) {
-    r.Hinweis.Id(9601);
-    r.HinweisOhneMaengel.Id(9601);
+    // Both anchors the reader's: their type and level wait as well.
+    const int32_t id = p.GetVorgabeAnker() ? 9604 : 9601;
+    r.Hinweis.Id(id);
+    r.HinweisOhneMaengel.Id(id);
   }
 
   r.Einbindetiefe = a.GetEinbindetiefe();

@@ -1,6 +1,7 @@
 #include "model/panel/EinspannAnker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/Hilfsfunktionen.h"
@@ -204,6 +205,15 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   } else if (karvelo::ParseInt(s.line(34), weit)) {
     // Beyond the range of whole numbers the reader takes: no level either.
     karvelo::GanzzahlPruefen({}, "Laststufe", weit, 1, EinspannStufenAnzahl, 34);
+  } else if (float zahl = 0; karvelo::ParseDecimal(s.line(34), zahl) &&
+                             !(std::isfinite(zahl) && zahl != std::trunc(zahl))) {
+    // A number written otherwise than as a whole number ("3e0", "inf") is
+    // no level either: named by its own line, rather than by the values the
+    // level kept gives (a fraction is named as one by the block's reader, a
+    // text that is no number as such).
+    std::vector<std::string> stufen;
+    for (int32_t k = 1; k <= EinspannStufenAnzahl; ++k) stufen.push_back(karvelo::IntText(k));
+    karvelo::KatalogPruefen({}, "Laststufe", s.line(34), stufen, 34);
   }
   s.readText(35, MaxDuebel);
   s.readText(36, Druckschraube);

@@ -36,7 +36,8 @@ TFertigteilEJ::TFertigteilEJ(const TFertigteilEJ& o, KopieTag)
       WindUntenFest(o.WindUntenFest),
       AnkerGelesen(o.AnkerGelesen),
       AnkerErgaenzt(o.AnkerErgaenzt),
-      ErgaenzterAnker(o.ErgaenzterAnker) {
+      ErgaenzterAnker(o.ErgaenzterAnker),
+      VorgabeAnker(o.VorgabeAnker) {
   PKE.reserve(o.PKE.size());
   for (const auto& a : o.PKE) PKE.push_back(BauteilKopie(*a));
 }

@@ -366,8 +366,10 @@ class TFertigteilEJ : public TFertigteil {
 
   // --- Project file -------------------------------------------------------------
   // The common panel lines, "$EinspannPlatte" and one "$PKE<i>" block per
-  // anchor; while the anchor Laden added is unconfirmed, without it (the
-  // panel as it was read, which opens completed again).
+  // anchor; while the anchor Laden added is unconfirmed, without it, and
+  // while the values Laden gave both anchors are unconfirmed
+  // (GetVorgabeAnker), without any anchor block: the panel as it was read,
+  // which opens completed again, asking for what its first open asked.
   std::vector<std::string> SpeicherText() const override;
   // Reads a section into this new panel. The anchors follow the "$PKE"
   // blocks; with fewer than two, the panel keeps its first anchor (or a new
@@ -384,7 +386,16 @@ class TFertigteilEJ : public TFertigteil {
   void AnkerErgaenzungQuittieren() {
     AnkerErgaenzt = false;
     ErgaenzterAnker = -1;
+    VorgabeAnker = false;
   }
+  // True while the last Laden found no anchor block at all and the anchors'
+  // values (type, level, length, ...) are the defaults it gave them, until
+  // the user sets them (AnkerwerteBestaetigen) or confirms the positions
+  // (AnkerErgaenzungQuittieren).
+  bool GetVorgabeAnker() const { return AnkerErgaenzt && VorgabeAnker; }
+  // The user set the anchors' values: they are the user's, written as the
+  // panel's own; the position of the anchor Laden added still waits.
+  void AnkerwerteBestaetigen() { VorgabeAnker = false; }
 
   // The base's ranges, slab, handrail and railing values and the anchors'.
   void WerteBereichPruefen() const override;
@@ -419,4 +430,6 @@ class TFertigteilEJ : public TFertigteil {
   bool AnkerErgaenzt = false;
   // The index of the anchor Laden added, while it is unconfirmed; -1 else.
   int32_t ErgaenzterAnker = -1;
+  // Laden found no anchor block: the first anchor holds the defaults too.
+  bool VorgabeAnker = false;
 };

@@ -22,11 +22,15 @@ std::vector<std::string> TFertigteilEJ::SpeicherText() const {
   z.push_back(GetWandBeton());
   // An anchor the reader added whose position the user has not confirmed is
   // the program's guess: the panel is written as it was read, without it,
-  // so that it opens completed and unverified again.
+  // so that it opens completed and unverified again. So is the first anchor
+  // while it holds the defaults the reader gave it (the block held no
+  // anchor): written, it would pass for the file's own, and its type and
+  // level would no longer be asked for.
   const bool ergaenzt =
       AnkerErgaenzt && PKE.size() == 2 && (ErgaenzterAnker == 0 || ErgaenzterAnker == 1);
+  const bool keiner = ergaenzt && VorgabeAnker;
   int64_t n = 0;
-  for (std::size_t i = 0; i < PKE.size(); ++i) {
+  for (std::size_t i = 0; i < PKE.size() && !keiner; ++i) {
     if (ergaenzt && static_cast<int32_t>(i) == ErgaenzterAnker) continue;
     z.push_back("$PKE" + karvelo::IntText(n++));
     const std::vector<std::string> b = PKE[i]->SpeicherText();
@@ -45,8 +49,10 @@ void TFertigteilEJ::WerteBereichPruefen() const {
   BereichPruefen(o, "GelaenderHoehe", GelaenderHoehe, -1e5f, 1e5f);
   BereichPruefen(o, "GelaenderGewicht", GelaenderGewicht, -1e4f, 1e4f);
   for (std::size_t i = 0; i < PKE.size(); ++i) {
-    PKE[i]->WerteBereichPruefen(
-        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, "PKE" + std::to_string(i)));
+    const std::string platz = "PKE" + std::to_string(i);
+    karvelo::TeilPruefen(platz, [&] {
+      PKE[i]->WerteBereichPruefen(karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, platz));
+    });
   }
 }
 
@@ -54,6 +60,7 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   AnkerGelesen = 0;
   AnkerErgaenzt = false;
   ErgaenzterAnker = -1;
+  VorgabeAnker = false;
   if (s.empty() || s[0] != "$Platte") return;
   TFertigteil::Laden(s);
 
@@ -63,6 +70,7 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   // file's, or the default one at its place) and adds its mirror image.
   if (PKE.size() < 2) {
     AnkerErgaenzt = true;
+    VorgabeAnker = l == 0;
     TEinspannAnker& a = *PKE[0];
     if (l == 0) {
       a.SetPosX(GetBreite() / 2 - GetBreite() / 5);

@@ -213,6 +213,8 @@ const TBauteil& TFertigteilHZ::Bauteil(int32_t Zeile) const {
   }
 }
 
+bool TFertigteilHZ::AmRand(int32_t Zeile) const { return hz::AmRand(Bauteil(Zeile)); }
+
 float TFertigteilHZ::HaengerHoehe() const { return pkh1_->GetHoehe(); }
 
 // --- Size ----------------------------------------------------------------------

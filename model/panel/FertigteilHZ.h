@@ -109,6 +109,10 @@ class TFertigteilHZ : public TFertigteil {
   // The part of a row (kPKH1 … kDZu2); raises std::out_of_range otherwise.
   TBauteil& Bauteil(int32_t Zeile);
   const TBauteil& Bauteil(int32_t Zeile) const;
+  // Whether the part of a row sits on the panel's edge by its type: a dowel,
+  // or a tooth anchor on the outer face. No placing step moves it off its
+  // edge (its height is not the user's to type either).
+  bool AmRand(int32_t Zeile) const;
 
   // --- Size: the parts follow ----------------------------------------------
   void SetBreite(float NeuBreite) override;

@@ -39,17 +39,21 @@ void TFertigteilHZ::WerteBereichPruefen() const {
                           MaxFuge, 0, 1000);
   const char* name[6] = {"PKH1", "PKH2", "DZo1", "DZo2", "DZu1", "DZu2"};
   for (int32_t i = kPKH1; i <= kDZu2; ++i) {
-    Bauteil(i).WerteBereichPruefen(
-        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[i]));
+    karvelo::TeilPruefen(name[i], [&] {
+      Bauteil(i).WerteBereichPruefen(
+          karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[i]));
+    });
   }
   // The class key each part writes first names its class in the message.
   for (const int32_t erste : {kDZo1, kDZu1}) {
     const TBauteil& a = Bauteil(erste);
     const TBauteil& b = Bauteil(erste + 1);
     if (typeid(a) == typeid(b)) continue;
-    karvelo::PaarKlassePruefen(
-        karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[erste + 1]),
-        b.SpeicherText().at(0), name[erste], a.SpeicherText().at(0));
+    karvelo::TeilPruefen(name[erste + 1], [&] {
+      karvelo::PaarKlassePruefen(
+          karvelo::ObjektText(karvelo::kObjektPlatte, PlattenName, name[erste + 1]),
+          b.SpeicherText().at(0), name[erste], a.SpeicherText().at(0));
+    });
   }
 }
 

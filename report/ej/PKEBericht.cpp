@@ -136,6 +136,9 @@ int32_t PKE_SeitenZeichnen(TPdfDokument& Dok, PdfWriter& QP, TProjektDaten& PD,
         if (!FE[p]->Drucken) continue;
         K.Platte = static_cast<int32_t>(p);
         PD.Position = FE[p]->PlattenName;
+        // A wind value not given leaves the values that depend on it not
+        // computed: "-", as the panel's note says, not infinitely large.
+        const StrichBereich strich(!Ergebnisse[p].WindHinweis.Leer());
         for (std::size_t k = i; k < ende; ++k) {
           if (Flag(DruckSeite, tabelle[k].Flag)) tabelle[k].Zeichnen(K);
         }

@@ -129,7 +129,7 @@ std::string PKE_KombinationsText(int32_t c) {
 
 std::string PKE_InteraktionText(float Wert) {
   const std::string unendlich(TPdfDokument::Unendlich);
-  if (Wert > 100000) return unendlich;
+  if (Wert > 100000) return std::isinf(Wert) && UnendlichAlsStrich() ? "-" : unendlich;
   if (Wert < -100000) return "-" + unendlich;
   return R2(Wert);
 }
@@ -252,6 +252,8 @@ void PKE_NachweisRechnung(const TPdfDokument& Dok, PdfWriter& QP, const TFertigt
 
 void PKE_NachweisRechnungAbschnitt(PKEKontext& K) {
   for (std::size_t i = 0; i < K.FE.size(); ++i) {
+    // A wind value not given leaves the load cases with wind not computed.
+    const StrichBereich strich(!K.Ergebnis(i).WindHinweis.Leer());
     K.SeiteOeffnen();
     PKE_NachweisRechnung(K.Dok, K.QP, *K.FE[i], K.Ergebnis(i));
   }

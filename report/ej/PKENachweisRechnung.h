@@ -22,7 +22,7 @@ std::string PKE_KombinationsText(int32_t c);
 
 // The interaction measure as the combination table prints it: "∞" above
 // 100000, "-∞" below -100000, else two decimals ("-" for a value that is
-// not a number).
+// not a number, and for +∞ while UnendlichAlsStrich).
 std::string PKE_InteraktionText(float Wert);
 
 // The page of panel FT on the current, framed page; E its results

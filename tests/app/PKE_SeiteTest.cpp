@@ -377,6 +377,32 @@ TEST_F(PKE_SeiteTest, LanguageSwitchShowsThePageInEnglish) {
   EXPECT_EQ(Control<QGroupBox>(*w, "GB_PKE_Einspannanker")->title(), "Einspannanker");
 }
 
+// The governing check of a panel whose wind values are not given names
+// them: in the window's language, wrapped to the overview's width (a
+// window of 1260 × 900 shows it whole).
+TEST_F(PKE_SeiteTest, TheGoverningLineForAValueNotGivenWrapsAndSpeaksTheLanguage) {
+  auto w = Start();
+  w->resize(1260, 900);
+  w->show();
+  w->Form().MLangEng->trigger();
+  Waehlen(*w, "CB_PKE_W_Windlastzone", 4);
+  QApplication::processEvents();
+  auto* lb = Control<QLabel>(*w, "LB_PKE_MassgebenderNachweis");
+  ASSERT_NE(lb, nullptr);
+  const std::string text = lb->text().toStdString();
+  EXPECT_TRUE(text.starts_with("governing: ")) << text;
+  EXPECT_TRUE(karvelo::Contains(text, "q_p must be entered")) << text;
+  EXPECT_TRUE(lb->wordWrap());
+  // Whole: as high as its text needs at its width, and inside its sheet.
+  EXPECT_GE(lb->height(), lb->heightForWidth(lb->width()));
+  const QWidget* blatt = lb->parentWidget();
+  const QRect inBlatt(lb->mapTo(blatt, QPoint(0, 0)), lb->size());
+  EXPECT_TRUE(blatt->rect().contains(inBlatt)) << inBlatt.right() << " " << blatt->rect().right();
+  w->Form().MLangGer->trigger();
+  EXPECT_TRUE(lb->text().startsWith(QStringLiteral("maßgebend : q_p muss eingegeben werden")))
+      << lb->text().toStdString();
+}
+
 // The numeric edits showed a large accepted value cut: g_1,k = 10000 kN/m
 // read "10000," in an edit that "1,25" fits, as the edit's typing limit cut
 // the text and the edit was too narrow. Each edit shows its largest

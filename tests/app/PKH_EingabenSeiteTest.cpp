@@ -193,6 +193,38 @@ TEST_F(PKH_EingabenSeiteTest, CheckBoxesWithANoticeGoBackOnCancel) {
   EXPECT_FALSE(p.GetLastenSymmetrisch());
 }
 
+// Hangers of two levels (unsymmetric loads, the automatic level): the
+// height field shows both heights, as the angle field both angles, whole
+// (Qt would cut a text set from code at the edit's typing limit) and
+// readable in the field's width.
+TEST_F(PKH_EingabenSeiteTest, TheHeightFieldShowsBothHangersWhole) {
+  auto w = Start(true);
+  w->resize(1280, 1000);
+  w->show();
+  TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
+  Control<QAbstractButton>(*w, "Ch_PKH_LastenUnsymmetrisch")->click();
+  ASSERT_FALSE(p.GetLastenSymmetrisch());
+  Commit(*w, "TE_A_HZA_Links", "155");
+  Commit(*w, "TE_A_HZA_Rechts", "185");
+  Control<QAbstractButton>(*w, "Btn_PKH_LastStufe")->click();
+  ASSERT_NE(p.PKH1().GesetzteLast, p.PKH2().GesetzteLast);
+  const std::string beide =
+      Runden(p.PKH1().GetHoehe() / 10, 1) + " / " + Runden(p.PKH2().GetHoehe() / 10, 1);
+  EXPECT_EQ(Text(*w, "TE_PKH_Hoehe"), beide);
+  for (const char* feld : {"TE_PKH_Hoehe", "TE_PKH_Winkel"}) {
+    auto* te = Control<QLineEdit>(*w, feld);
+    QApplication::processEvents();
+    EXPECT_GE(te->width(), te->fontMetrics().horizontalAdvance(te->text()) +
+                               2 * te->fontMetrics().averageCharWidth())
+        << feld << " " << te->text().toStdString();
+  }
+  // The typing limit comes back with a value that fits it.
+  Control<QAbstractButton>(*w, "Ch_PKH_Hoehe")->click();
+  Commit(*w, "TE_PKH_Hoehe", "30");
+  EXPECT_EQ(Text(*w, "TE_PKH_Hoehe"), "30,0");
+  EXPECT_EQ(Control<QLineEdit>(*w, "TE_PKH_Hoehe")->maxLength(), 4);
+}
+
 // A hanger that needs a larger wall distance: the distance is raised, the
 // message shown once, and the results are those of the raised distance.
 TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) {
@@ -214,7 +246,9 @@ TEST_F(PKH_EingabenSeiteTest, HangerChoiceRaisesTheWallDistanceAndRecalculates) 
   Control<QAbstractButton>(*w, "Btn_PKH_Anker")->click();
   EXPECT_EQ(gezeigt.Anker, vorher);
   ASSERT_EQ(script_.Calls().size(), 1u);
-  EXPECT_EQ(script_.Calls()[0].text.toStdString(), karvelo::kWandabstandMeldung);
+  EXPECT_EQ(script_.Calls()[0].text.toStdString(),
+            "Dabei ändern sich diese Werte:\n„Wandabstand“: " + Runden(p.GetAbstand() / 10, 1) +
+                " cm statt 6,0 cm (Mindestabstand des Hängezugankers)");
   EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");
   EXPECT_EQ(p.PKH1().GesetzteLast, "70,0");
   EXPECT_GT(p.GetAbstand(), 60);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <thread>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
+#include "core/Wertung.h"
 
 namespace {
 
@@ -55,6 +57,27 @@ TEST(Dezimalstil, ScopesNestOnTheirThreadOnly) {
   }
   EXPECT_EQ(Dezimaltrenner(), locale);
   EXPECT_FALSE(Hausmodus());
+}
+
+// A value carried as infinite because a value it depends on is not given
+// is written "-" while a StrichBereich is open (+∞ only; −∞ stays), in
+// Runden and in the utilisation texts; closed, "∞" again.
+TEST(Dezimalstil, AStrichScopeWritesPlusInfinityAsADash) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(Runden(inf, 1), "∞");
+  {
+    const StrichBereich strich(true);
+    EXPECT_EQ(Runden(inf, 1), "-");
+    EXPECT_EQ(Runden(-inf, 1), "-∞");
+    EXPECT_EQ(karvelo::ProzentVon(inf, 1.0f, {}).Text, "-");
+    {
+      const StrichBereich aus(false);
+      EXPECT_EQ(Runden(inf, 2), "∞");
+    }
+    EXPECT_TRUE(UnendlichAlsStrich());
+  }
+  EXPECT_FALSE(UnendlichAlsStrich());
+  EXPECT_EQ(karvelo::ProzentVon(inf, 1.0f, {}).Text, "∞");
 }
 
 }  // namespace

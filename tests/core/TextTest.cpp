@@ -305,16 +305,20 @@ TEST(PlainText, SplitAndLines) {
 // A note wrapped to its width keeps each number with its unit: the blank
 // between them is a non-breaking one; a word after a number stays apart.
 TEST(EinheitenBinden, NumbersKeepTheirUnits) {
-  const std::string nb = "\u00A0";
+  const std::string nb = "\u00A0", wj = "\u2060";
   struct Fall {
     const char* text;
     std::string soll;
   };
   const Fall faelle[] = {
       {"Plattendicke: 120 mm < 142 mm", "Plattendicke: 120" + nb + "mm < 142" + nb + "mm"},
-      {"50 cm, 2,5 kN/m², 13 kNcm, 3 m, 10 %, 45 °", "50" + nb + "cm, 2,5" + nb + "kN/m², 13" + nb +
-                                                         "kNcm, 3" + nb + "m, 10" + nb + "%, 45" +
-                                                         nb + "°"},
+      {"50 cm, 2,5 kN/m², 13 kNcm, 3 m, 10 %, 45 °", "50" + nb + "cm, 2,5" + nb + "kN/" + wj +
+                                                         "m², 13" + nb + "kNcm, 3" + nb + "m, 10" +
+                                                         nb + "%, 45" + nb + "°"},
+      // A unit made of two keeps its slash; other slashes may break.
+      {"in kN/m² ein, 24,0 N/mm², kNm/m, Druck/Zug, PK-DS1/2", "in kN/" + wj + "m² ein, 24,0" + nb +
+                                                                   "N/" + wj + "mm², kNm/" + wj +
+                                                                   "m, Druck/Zug, PK-DS1/2"},
       {"1 mit 2 Ankern, Anker 1 links", "1 mit 2 Ankern, Anker 1 links"},
       {"", ""},
   };

@@ -84,6 +84,14 @@ std::string AlteFej() {
            z.begin() + static_cast<std::ptrdiff_t>(vka));
   return AlsBytes(f);
 }
+// The restraint section of the restraint example, all five panels, as an
+// older restraint file.
+std::string AlleFej() {
+  const Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/bruestung.krv"));
+  const auto fej = std::find(z.begin(), z.end(), std::string("fej"));
+  const auto vka = std::find(fej, z.end(), std::string("vka"));
+  return AlsBytes(Zeilen(fej, vka));
+}
 std::string AlteFtb(std::string_view teil) {
   const Zeilen z = karvelo::DateiZeilen(Lesen("hz/projekt.krv"));
   const std::size_t erste =
@@ -120,6 +128,13 @@ std::vector<Basis> Basen() {
   b.push_back({"altbestand.ftb", Lesen("beispiele/altbestand.ftb")});
   b.push_back({"alt.vka", AlteVka()});
   b.push_back({"alt.fej", AlteFej()});
+  b.push_back({"bruestung.fej", AlleFej()});
+  // The older restraint file whose last anchor names its built-in part.
+  {
+    Zeilen z = karvelo::DateiZeilen(AlteFej());
+    z.at(Letzte(z, "$PKE1") + 49) = "M4";
+    b.push_back({"einbauteil.fej", AlsBytes(z)});
+  }
   b.push_back({"verdollt.ftb", AlteFtb("PK-VD")});
   return b;
 }
@@ -226,19 +241,19 @@ TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRe
     const char* objekt;
   } faelle[] = {
       {"a screw load, 85 cut to 8", "schienen.krv", OhneEnde(schienen), 1, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load ended by LF", "schienen.krv", OhneEnde(schienen), 1, "\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „8“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load trimmed whole", "schienen.krv", OhneEnde(schienen), 0, "\r\n",
-       "Zeile 994 (Staendige_QuerLast[3]): „85“", "Treppenpodest"},
+       "Zeile 994 (ständige Querlast der Schraube 4): „85“", "Treppenpodest"},
       {"M4 cut to M", "altbestand.ftb", OhneEnde(Lesen("beispiele/altbestand.ftb")), 1, "\r\n",
-       "Zeile 947 (DZu2.EinbauteilName): „M“", "Öffnung Hof"},
+       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M“", "Öffnung Hof"},
       {"MH1 cut to MH", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 1, "\r\n",
-       "Zeile 314 (DZu2.HuelseUntenName): „MH“", "FT Süd 2"},
+       "Zeile 314 (Abstützung unten rechts: Detailname der unteren Hülse): „MH“", "FT Süd 2"},
       {"E4 cut to E", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 6, "\r\n",
-       "Zeile 313 (DZu2.EinbauteilName): „E“", "FT Süd 2"},
+       "Zeile 313 (Abstützung unten rechts: Detailname des Einbauteils): „E“", "FT Süd 2"},
       {"an earlier object's empty lines", "schienen.krv", schienen.substr(0, zweites), 2, "",
-       "Zeile 658 (Staendige_QuerLast[3]): „0“", "Konsole Achse A"},
+       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -313,30 +328,161 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
   const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
                        "please check the last value read, line 994 "
-                       "(Staendige_QuerLast[3]): \"8\", and whether further objects are "
+                       "(permanent shear load of screw 4): \"8\", and whether further objects are "
                        "missing after \"Treppenpodest\""))
       << hinweise;
+}
+
+// A file cut between the CR and the LF of an object's last line reads as
+// one cut right after that object, whole: the lone CR is half a line end,
+// named with the last value and the last object read, after which objects
+// may be missing; so is a whole file whose final LF was removed.
+TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheLastObject) {
+  // The bytes before the n-th (from 0) object key `key`, their last line
+  // end without its LF.
+  const auto vor = [](const std::string& s, const std::string& key, int n) {
+    std::size_t p = s.find("\r\n" + key + "\r\n");
+    for (int k = 0; k < n; ++k) p = s.find("\r\n" + key + "\r\n", p + 1);
+    return s.substr(0, p + 1);
+  };
+  const std::string schienen = Lesen("beispiele/schienen.krv");
+  const std::string vka = schienen.substr(0, schienen.rfind("\r\nvka\r\n") + 7);
+  const std::string altbestand = Lesen("beispiele/altbestand.ftb");
+  const struct {
+    const char* was;
+    std::string name;
+    std::string datei;
+    int32_t objekte;  // of the family read
+    const char* wert;
+    const char* objekt;
+  } faelle[] = {
+      {"after the first channel element", "schienen.krv",
+       vka + vor(schienen.substr(vka.size()), "$VKA", 0), 1,
+       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
+      {"after the first panel on hangers", "altbestand.ftb", vor(altbestand, "$Platte", 1), 1,
+       "Zeile 328 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Giebel Süd"},
+      {"after the first restraint panel", "bruestung.fej", vor(AlleFej(), "$Platte", 1), 1,
+       "Zeile 195 (Einspannanker 2: Teilsicherheitsbeiwerte mit 20 % Reserve): „0“",
+       "Attika Nord 1"},
+      {"the final LF removed", "altbestand.ftb", altbestand.substr(0, altbestand.size() - 1), 3,
+       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Öffnung Hof"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ASSERT_EQ(f.datei.back(), '\r');
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(f.datei, f.name);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const int32_t gelesen = f.name.ends_with(".krv")   ? d.FM.Anzahl()
+                            : f.name.ends_with(".fej") ? d.FE.Anzahl()
+                                                       : d.FT.Anzahl();
+    EXPECT_EQ(gelesen, f.objekte);
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(
+        Contains(hinweise, "die letzte Zeile der Datei, Zeile " +
+                               std::to_string(karvelo::DateiZeilen(f.datei).size()) +
+                               ", endet mit einem einzelnen CR (Byte 0D) statt mit CR LF: einem "
+                               "halben Zeilenende, wie es eine zwischen CR und LF abgeschnittene "
+                               "Datei hat (bitte prüfen Sie den letzten gelesenen Wert, " +
+                               f.wert + ", und ob nach „" + f.objekt + "“ weitere Objekte fehlen"))
+        << hinweise;
+  }
+  // In English.
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(faelle[0].datei, "schienen.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+  EXPECT_TRUE(
+      Contains(hinweise,
+               "the last line of the file, line 661, ends in a lone CR (byte 0D) instead "
+               "of CR LF: half a line end, as a file cut between the CR and the LF has "
+               "(please check the last value read, line 658 (permanent shear load of screw 4): "
+               "\"0\", and whether further objects are missing after \"Konsole Achse "
+               "A\""))
+      << hinweise;
+}
+
+// A key cut short and given a line end ("$Schr" of "$Schraube"), or a key
+// whose block's lines are all missing, is where the file was cut: the file
+// is refused naming that line, not by the defaults of what the block lost
+// (the default screw "M10" once named as a value the file never held), and
+// says what the user can do.
+TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
+  const struct {
+    const char* was;
+    std::string name;
+    std::string bytes;
+    const char* key;
+    std::size_t rest;  // characters of the key left
+  } faelle[] = {
+      {"a channel element's screw", "schienen.krv", Lesen("beispiele/schienen.krv"), "$Schraube",
+       5},
+      {"a channel element's screw, whole", "schienen.krv", Lesen("beispiele/schienen.krv"),
+       "$Schraube", 9},
+      {"a part of a panel on hangers", "altbestand.ftb", Lesen("beispiele/altbestand.ftb"), "$DZu2",
+       3},
+      {"a restraint anchor", "alt.fej", AlteFej(), "$PKE1", 3},
+      {"a restraint panel's own block", "alt.fej", AlteFej(), "$EinspannPlatte", 1},
+  };
+  for (const auto& f : faelle) {
+    for (const char* ende : {"\r\n", "\n"}) {
+      SCOPED_TRACE(std::string(f.was) + (ende[0] == '\n' ? ", LF" : ", CR LF"));
+      const std::size_t p = f.bytes.rfind(std::string("\n") + f.key + "\r\n") + 1;
+      const std::string datei = f.bytes.substr(0, p + f.rest) + ende;
+      const std::string zeile = std::to_string(karvelo::DateiZeilen(datei).size());
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(datei, f.name);
+      ASSERT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Meldung, "Ihre letzte Zeile, Zeile " + zeile + " („" +
+                                          std::string(f.key).substr(0, f.rest) +
+                                          "“), ist der Schlüssel eines Blocks oder sein Anfang"))
+          << e.Meldung;
+      EXPECT_TRUE(Contains(e.Meldung,
+                           "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                           "Sicherung"))
+          << e.Meldung;
+    }
+  }
 }
 
 // A value the end lacked that the object does not take empty (a tooth
 // anchor's type, a catalogue name) is named as missing at a possible cut,
 // not as a fault of the panel.
+//
+// So is such a value on the last line the file holds, empty, where the cut
+// right before it was given a line end (as an editor saves a file).
 TEST_F(AbgeschnitteneDateiTest, ACatalogueValueAddedEmptyAtTheEndIsNamedAsPossiblyCut) {
   const std::string zahn = AlteFtb("PK-Z");
   const std::size_t typ = zahn.rfind("\r\nPK-ZW\r\n") + 2;
-  const std::string datei = zahn.substr(0, typ);
-  const std::size_t zeile = karvelo::DateiZeilen(datei).size() + 1;
-  Dokument d;
-  const karvelo::DateiErgebnis e = d.AusText(datei, "zahn.ftb");
-  ASSERT_TRUE(e.Ok()) << e.Meldung;
-  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(zeile) +
-                                     " (DZu2.Ankertyp) fehlte am Ende der Datei und ist leer "
-                                     "ergänzt, doch leer nimmt das Objekt diesen Wert nicht: Die "
-                                     "Datei kann dort abgeschnitten sein"))
-      << hinweise;
-  EXPECT_FALSE(Contains(hinweise, "ist keiner der vorgesehenen Werte")) << hinweise;
-  EXPECT_FALSE(Contains(hinweise, "die nur einen leeren Wert hält")) << hinweise;
+  const std::size_t zeile = karvelo::DateiZeilen(zahn.substr(0, typ)).size() + 1;
+  const struct {
+    const char* ende;
+    std::string satz;
+  } faelle[] = {
+      {"",
+       " (Abstützung unten rechts: Ankertyp) fehlte am Ende der Datei und ist leer ergänzt, doch "
+       "leer nimmt das "
+       "Objekt diesen Wert nicht: Die Datei kann dort abgeschnitten sein"},
+      {"\r\n",
+       " (Abstützung unten rechts: Ankertyp), die letzte Zeile der Datei, ist leer, doch leer "
+       "nimmt das Objekt diesen "
+       "Wert nicht: Die Datei kann direkt vor dem Wert abgeschnitten sein"},
+      {"\n",
+       " (Abstützung unten rechts: Ankertyp), die letzte Zeile der Datei, ist leer, doch leer "
+       "nimmt das Objekt diesen "
+       "Wert nicht: Die Datei kann direkt vor dem Wert abgeschnitten sein"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string("line end added: ") + (*f.ende == 0 ? "none" : f.ende));
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(zahn.substr(0, typ) + f.ende, "zahn.ftb");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(zeile) + f.satz)) << hinweise;
+    EXPECT_FALSE(Contains(hinweise, "ist keiner der vorgesehenen Werte")) << hinweise;
+    EXPECT_FALSE(Contains(hinweise, "die nur einen leeren Wert hält")) << hinweise;
+  }
 }
 
 // Only a block that is whole with its last line exactly as that line
@@ -437,7 +583,8 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
           EXPECT_TRUE(Contains(*abgelehnt,
                                "der Block enthält Zeilen, die nicht dazugehören, ab "
                                "Zeile " +
-                                   std::to_string(zeilen + 1) + " ($): „Kommentar“"))
+                                   std::to_string(zeilen + 1) +
+                                   " (kein Wert des Blocks): „Kommentar“"))
               << *abgelehnt;
         }
       }
@@ -482,7 +629,8 @@ TEST_F(AbgeschnitteneDateiTest, EveryFormatOpensWhatTheOthersOpen) {
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "der Block enthält Zeilen, die nicht dazugehören, ab Zeile " +
-                                         std::to_string(zeilen + 1) + " ($): „" + zeile + "“"))
+                                         std::to_string(zeilen + 1) + " (kein Wert des Blocks): „" +
+                                         zeile + "“"))
           << hinweise;
     }
     const std::string t = Getrimmt(b.bytes);
@@ -536,6 +684,21 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
     const std::size_t werte = b.bytes.find_last_not_of("\r\n") + 1;
     const std::size_t nah = std::max(ab + 1, werte - std::min<std::size_t>(werte, 24));
     const Zeilen soll = karvelo::DateiZeilen(gespeichert);
+    // The saved file holds the last block at another line where the input is
+    // of an older format (without the header or the other sections): the
+    // notes name the input's lines.
+    const Zeilen zeilen = karvelo::DateiZeilen(b.bytes);
+    const std::string key = schluessel.substr(2, schluessel.size() - 4);
+    const std::size_t block = Letzte(zeilen, key);
+    std::size_t gespeichertBlock = Letzte(soll, key);
+    if (key == "$Platte") {
+      gespeichertBlock = Letzte(soll, name.ends_with(".fej") ? "vka" : "fej");
+      while (soll.at(gespeichertBlock) != key) --gespeichertBlock;
+    }
+    const auto eingabeZeile = [&](std::size_t z) {
+      return static_cast<int64_t>(z) - static_cast<int64_t>(gespeichertBlock) +
+             static_cast<int64_t>(block);
+    };
     for (int k = 0; k < kSchnitte; ++k) {
       const std::size_t von = k % 2 == 0 ? ab + 1 : nah;
       const std::size_t n = von + zufall(b.bytes.size() - von);
@@ -549,7 +712,11 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         Dokument d;
         const karvelo::DateiErgebnis e = d.AusText(datei, name);
         if (!e.Ok()) {
-          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig") &&
+                      Contains(e.Meldung,
+                               "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                               "Sicherung"))
+              << e.Meldung;
           continue;
         }
         const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
@@ -557,12 +724,16 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         // refuses (a key or a catalogue name cut short): it is left out,
         // named, and the file opens read-only.
         if (Contains(hinweise, "konnte nicht gelesen werden")) {
-          EXPECT_TRUE(zeilenende) << hinweise;
+          EXPECT_TRUE(zeilenende && Contains(hinweise, "abgeschnitten")) << hinweise;
           continue;
         }
         // A restraint panel cut right before an anchor block opens with the
-        // anchors completed, named, and counts as not verified.
-        if (Contains(hinweise, "Einspannanker")) continue;
+        // anchors completed, named, and counts as not verified; the objects
+        // after it may be missing.
+        if (Contains(hinweise, "Einspannanker")) {
+          EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+          continue;
+        }
         // Else a value that differs from the untouched copy's is named by
         // its line, to be checked; a file that lost objects names the last
         // one read, after which objects may be missing.
@@ -570,14 +741,85 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         const auto [i, j] = std::mismatch(ist.begin(), ist.end(), soll.begin(), soll.end());
         if (i == ist.end() && j == soll.end()) continue;
         const auto zeile = static_cast<std::size_t>(i - ist.begin());
-        const bool wertGenannt = Contains(hinweise, "Zeile " + std::to_string(zeile + 1) +
-                                                        (i == ist.end() ? "" : " ")) &&
-                                 Contains(hinweise, "eine abgeschnittene Datei endet ebenso");
+        const bool wertGenannt =
+            Contains(hinweise, "Zeile " + std::to_string(eingabeZeile(zeile) + 1) +
+                                   (i == ist.end() ? "" : " ")) &&
+            Contains(hinweise, "eine abgeschnittene Datei endet ebenso");
         const bool objekteGenannt = i == ist.end() && Contains(hinweise, "weitere Objekte fehlen");
         EXPECT_TRUE(wertGenannt || objekteGenannt)
             << "line " << zeile + 1 << ": " << (i == ist.end() ? "(none)" : *i) << "\n"
             << hinweise;
       }
+    }
+    // Beside the seeded cuts, the cuts that leave a file of whole lines:
+    // between the CR and the LF of the line before every object's key (an
+    // anchor's too), and of the file's last line, the LF lost; at a
+    // restraint panel's end before its anchor blocks also with the line
+    // end whole and with a line end added after it. Each is
+    // refused with the way back or names the last line and that objects
+    // may be missing.
+    const auto geschnitten = [&](const std::string& datei, const std::string& was, bool halb) {
+      SCOPED_TRACE(b.name + ": " + was);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(datei, name);
+      if (!e.Ok()) {
+        EXPECT_TRUE(Contains(e.Meldung,
+                             "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                             "Sicherung"))
+            << e.Meldung;
+        return;
+      }
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+      const std::string zeile = std::to_string(karvelo::DateiZeilen(datei).size());
+      if (halb) {
+        EXPECT_TRUE(Contains(hinweise, "die letzte Zeile der Datei, Zeile " + zeile +
+                                           ", endet mit einem einzelnen CR (Byte 0D)"))
+            << hinweise;
+      }
+    };
+    for (std::size_t p = b.bytes.find("\r\n$"); p != std::string::npos;
+         p = b.bytes.find("\r\n$", p + 1)) {
+      const std::string key = karvelo::DateiZeilen(b.bytes.substr(p + 2, 16)).front();
+      const bool anker = key.starts_with("$PKE");
+      if (key != "$Platte" && key != "$VKA" && !anker) continue;
+      const std::string vor = b.bytes.substr(0, p);
+      geschnitten(vor + "\r", "a lone CR before " + key + " at byte " + std::to_string(p), true);
+      if (key != "$PKE0") continue;
+      for (const char* ende : {"\r\n", "\r\n\r\n"}) {
+        geschnitten(vor + ende, "cut before " + key + " at byte " + std::to_string(p), false);
+      }
+    }
+    geschnitten(b.bytes.substr(0, b.bytes.size() - 1), "the final LF lost", true);
+    // A text of the last block that a cut right before it, given a line end,
+    // leaves empty: named as the last value to check, or, where the object
+    // does not take it empty, the object left out, named as possibly cut.
+    std::size_t pos = ab;
+    for (std::size_t i = block; i < zeilen.size(); ++i) {
+      const std::size_t naechste = b.bytes.find("\r\n", pos) + 2;
+      double zahl = 0;
+      const std::string& z = zeilen[i];
+      if (!z.empty() && z[0] != '$' && !karvelo::ParseDecimal(z, zahl)) {
+        for (const char* ende : {"\r\n", "\n"}) {
+          const std::string datei = b.bytes.substr(0, pos) + ende;
+          SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) emptied");
+          Dokument d;
+          const karvelo::DateiErgebnis e = d.AusText(datei, name);
+          const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+          if (!e.Ok()) {
+            EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+          } else if (Contains(hinweise, "konnte nicht gelesen werden")) {
+            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
+                        Contains(hinweise, "abgeschnitten"))
+                << hinweise;
+          } else {
+            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
+                        Contains(hinweise, "eine abgeschnittene Datei endet ebenso"))
+                << hinweise;
+          }
+        }
+      }
+      pos = naechste;
     }
   }
 }

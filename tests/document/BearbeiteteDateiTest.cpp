@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
@@ -231,7 +232,8 @@ TEST_F(BearbeiteteDateiTest, ARefusalNamesTheLineThatCausesIt) {
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise, "„Treppenpodest“ konnte nicht gelesen werden")) << hinweise;
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(z.size() - 8) + " ($_Last_3 ): "))
+  EXPECT_TRUE(
+      Contains(hinweise, "Zeile " + std::to_string(z.size() - 8) + " (Kennzeile „$_Last_3 “): "))
       << hinweise;
 }
 
@@ -259,7 +261,7 @@ TEST_F(BearbeiteteDateiTest, TheLastElementOfATouchedFileGetsEveryRepair) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_TRUE(
-        Contains(hinweise, "Zeile " + std::to_string(name + 1) + " (PlattenName): " + f.hinweis))
+        Contains(hinweise, "Zeile " + std::to_string(name + 1) + " (Plattenname): " + f.hinweis))
         << hinweise;
     EXPECT_TRUE(Contains(hinweise, "sie sind ergänzt")) << hinweise;
     EXPECT_NO_THROW(d.DateiText());
@@ -305,8 +307,9 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_TRUE(Contains(hinweise, "„" + std::string(f.objekt) + "“ konnte nicht gelesen werden"))
         << hinweise;
-    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" + f.feld + "): „" +
-                                       f.wert + "“ ist keine ganze Zahl"))
+    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(f.zeile) + " (" +
+                                       karvelo::FeldWorte(f.feld) + "): „" + f.wert +
+                                       "“ ist keine ganze Zahl"))
         << hinweise;
   }
   std::vector<std::string> datei = karvelo::DateiZeilen(
@@ -317,7 +320,8 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 588 (Schiene.Bereich): 300 statt 300,4 aus der Datei"))
+  EXPECT_TRUE(Contains(e.Hinweise[0],
+                       "Zeile 588 (Ankerschiene, Lastbereich): 300 statt 300,4 aus der Datei"))
       << e.Hinweise[0];
 }
 
@@ -334,7 +338,7 @@ TEST_F(BearbeiteteDateiTest, AnAddressPlaceholderInTheHeaderIsReadAsTheEmptyFiel
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 8 (Strasse): der Platzhalter des Feldes"))
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 8 (Straße): der Platzhalter des Feldes"))
       << e.Hinweise[0];
   EXPECT_EQ(d.ProjDaten.GetStrasse(false), "");
   EXPECT_EQ(d.ProjDaten.GetOrt(false), "Flensburg");
@@ -353,12 +357,15 @@ TEST_F(BearbeiteteDateiTest, AnOutOfRangeRefusalNamesLineFieldAndTheValueAsWritt
     const char* wert;
     const char* grund;
   } faelle[] = {
-      {630, "99999999", "Zeile 630: DZu2: Laenge = „99999999“ liegt außerhalb"},
-      {619, "99999999", "Zeile 619: DZu2: ZulaessigeLast = „99999999“ liegt außerhalb"},
-      {346, "99999999", "Zeile 346: Abstand = „99999999“ liegt außerhalb"},
+      {630, "99999999", "Zeile 630: Abstützung unten rechts: Länge = „99999999“ liegt außerhalb"},
+      {619, "99999999",
+       "Zeile 619: Abstützung unten rechts: zulässige Last = „99999999“ liegt außerhalb"},
+      {346, "99999999", "Zeile 346: Wandabstand = „99999999“ liegt außerhalb"},
       {349, "99999999", "Zeile 349: Windlastzone 2 mit Geländeart 99999999 gibt es nicht"},
       {411, "99999999",
-       "Zeile 411 (PKH1.sLast): „99999999“ ergibt PKH1: Drucklast = 4,663076E7 liegt außerhalb"},
+       "Zeile 411 (Hängezuganker links: Last): „99999999“ ergibt Hängezuganker links: ständige "
+       "Last = 4,663076E7 "
+       "liegt außerhalb"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.zeile);

@@ -57,9 +57,9 @@ TEST_F(BeschaedigteDateiTest, AnObjectWhoseLinesDoNotReadAsTheyStandIsLeftOutAnd
        Fall::Ersetzen,
        "NaN",
        {"Breite", "„NaN“", "keine Zahl"}},
-      {"building height empty", "$Platte", 6, Fall::Ersetzen, "", {"Gebaeudehoehe", "„“"}},
+      {"building height empty", "$Platte", 6, Fall::Ersetzen, "", {"(Gebäudehöhe)", "„“"}},
       {"wind zone infinite", "$Platte", 7, Fall::Ersetzen, "INF", {"Windlastzone", "„INF“"}},
-      {"opening size no number", "$Weiter", 4, Fall::Ersetzen, "12a", {"Eigenlast", "„12a“"}},
+      {"opening size no number", "$Weiter", 4, Fall::Ersetzen, "12a", {"(Linienlast)", "„12a“"}},
       {"stray marker inside a block",
        "$ZusPlatte",
        0,
@@ -74,7 +74,7 @@ TEST_F(BeschaedigteDateiTest, AnObjectWhoseLinesDoNotReadAsTheyStandIsLeftOutAnd
        "fej",
        {"„fej“"}},
       {"line lost", "$ZusPlatte", 3, Fall::Loeschen, "", {"vorzeitig"}},
-      {"concrete class empty", "$Weiter", 8, Fall::Ersetzen, "", {"WandBeton"}},
+      {"concrete class empty", "$Weiter", 8, Fall::Ersetzen, "", {"(Wandbeton)"}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

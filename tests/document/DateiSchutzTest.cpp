@@ -297,9 +297,9 @@ TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
   };
   const std::vector<Fall> faelle = {
       {"line load of a panel", [](Dokument& d) { d.FE[0].SetEigenlast(99999); },
-       "Platte „B1“: Eigenlast = 99999 liegt außerhalb"},
+       "Platte „B1“: Linienlast = 99999 liegt außerhalb"},
       {"load of a part", [](Dokument& d) { d.FT[1].DZo1().SetDrucklast(1e6f); },
-       "Platte „P2“: DZo1: Drucklast = 1000000 liegt außerhalb"},
+       "Platte „P2“: Abstützung oben links: ständige Last = 1000000 liegt außerhalb"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

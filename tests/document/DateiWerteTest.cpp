@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -152,7 +153,7 @@ TEST_F(DateiWerteTest, WholeNumbersOutsideTheirDialogsRangeRefuseTheObject) {
     EXPECT_TRUE(Contains(h, std::string("„") + f.objekt + "“")) << h;
     EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
     EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1) + ": ")) << h;
-    EXPECT_TRUE(Contains(h, f.feld)) << h;
+    EXPECT_TRUE(Contains(h, karvelo::FeldWorte(f.feld))) << h;
     EXPECT_TRUE(Contains(h, f.wert)) << h;
   }
   // The ends of the ranges open as they stand.
@@ -190,7 +191,7 @@ TEST_F(DateiWerteTest, ADowelDiameterWithoutSleevesIsNamedAsItself) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     // The panel is left out, and the first panel's link to it is released.
     ASSERT_EQ(e.Hinweise.size(), 2u);
-    EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 72 (ZusPlattenIndex)")) << e.Hinweise[1];
+    EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 72 (Zusatzplatte)")) << e.Hinweise[1];
     const std::string& h = e.Hinweise[0];
     EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
     EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(dzu2 + 6) + ": ")) << h;
@@ -221,7 +222,8 @@ TEST_F(DateiWerteTest, AnInputWhoseDerivedLoadsCouldNotBeSavedIsRefusedByName) {
   const std::string& h = e.Hinweise[0];
   EXPECT_TRUE(Contains(h, "„P1“")) << h;
   EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
-  EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(zusatzLast + 1) + " (ZusatzLast): mit 100000"))
+  EXPECT_TRUE(Contains(
+      h, "Zeile " + std::to_string(zusatzLast + 1) + " (Zusatzlast Eigengewicht): mit 100000"))
       << h;
   // What opens can be saved.
   EXPECT_NO_THROW(offen.DateiText());

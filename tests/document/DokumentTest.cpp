@@ -6,7 +6,9 @@
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
+#include "model/channel/SchieneFertigteil.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/FertigteilEJ.h"
 #include "model/panel/Verdollung.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -420,6 +422,52 @@ TEST_F(DokumentTest, GenerateFuzzSeeds) {
     schreiben("points.krv", d.DateiText());
   }
   schreiben("old.fej", "fej\r\n$Platte\r\n3000\r\n1000\r\n");
+  // Every state the reader adds to what a file holds, which the written file
+  // must give again: a restraint panel without any anchor block and one
+  // with one, a restraint panel whose pressure coefficients or q_p are not
+  // given, restraint panels on different wind data, a channel element on a
+  // concrete class beyond EN 1992-4.
+  {
+    const auto mitFeldern = [](std::vector<std::string> z,
+                               const std::vector<std::pair<const char*, const char*>>& felder) {
+      for (const auto& [feld, wert] : felder) {
+        const int32_t i = karvelo::FeldZeile(z, z, feld);
+        EXPECT_GE(i, 0) << feld;
+        if (i >= 0) z[static_cast<std::size_t>(i)] = wert;
+      }
+      return z;
+    };
+    const auto datei = [](const char* marker, const std::vector<std::string>& block) {
+      std::vector<std::string> z{marker};
+      z.insert(z.end(), block.begin(), block.end());
+      return karvelo::ZeilenAlsDatei(z);
+    };
+    const std::vector<std::string> platte = TFertigteilEJ().SpeicherText();
+    const auto anker = std::find(platte.begin(), platte.end(), "$PKE0");
+    const auto zweiter = std::find(platte.begin(), platte.end(), "$PKE1");
+    schreiben("restraint-panel-without-anchor-blocks.fej",
+              datei("fej", std::vector<std::string>(platte.begin(), anker)));
+    schreiben("restraint-panel-with-one-anchor-block.fej",
+              datei("fej", std::vector<std::string>(platte.begin(), zweiter)));
+    schreiben("restraint-coefficients-not-given.fej",
+              datei("fej", mitFeldern(platte, {{"Windlastzone", "5"},
+                                               {"q_p", "0,8"},
+                                               {"c_pe1_Druck", "0"},
+                                               {"c_pe1_Sog", "0"}})));
+    schreiben("restraint-q_p-not-given.fej",
+              datei("fej", mitFeldern(platte, {{"Windlastzone", "5"},
+                                               {"q_p", "0"},
+                                               {"c_pe1_Druck", "1"},
+                                               {"c_pe1_Sog", "-1,4"}})));
+    std::vector<std::string> zwei = platte;
+    const std::vector<std::string> andere = mitFeldern(platte, {{"Windlastzone", "3"}});
+    zwei.insert(zwei.end(), andere.begin(), andere.end());
+    schreiben("restraint-panels-with-different-wind-data.fej", datei("fej", zwei));
+    std::vector<std::string> element = TSchieneFertigteil().SpeicherText();
+    const auto beton = std::find(element.begin(), element.end(), "$_Beton");
+    if (beton != element.end()) *(beton + 1) = "C100/115";
+    schreiben("channel-concrete-beyond-en-1992-4.vka", datei("vka", element));
+  }
   schreiben("old.vka", "VKA\r\n$VKA\r\n$Plattendaten\r\nA\r\n2\r\n");
   schreiben("cp1252.ftb", "ftb\r\n$Projekt\r\nB\xFCro\r\n$Platte\r\n");
 }

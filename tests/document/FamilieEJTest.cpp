@@ -132,6 +132,9 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
   const std::vector<std::string> ohneLetzten =
       plus(zeilen(1, 329), plus(zeilen(1589, 1673), zeilen(330, 1487)));
   const std::vector<std::string> altEJ = plus({"fej"}, zeilen(1343, 1487));
+  const std::vector<std::string> ohneAnkerLetzten =
+      plus(zeilen(1, 329), plus(zeilen(1589, 1673), zeilen(330, 1386)));
+  const std::vector<std::string> ohneAnkerAltEJ = plus({"fej"}, zeilen(1343, 1386));
   const std::vector<Fall> faelle = {
       {"second anchor amid the file", plus(zeilen(1, 475), zeilen(577, 1673)), "b.krv",
        "Attika Nord 1", 476, false},
@@ -145,6 +148,10 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
        static_cast<int32_t>(altEJ.size()) + 1, false},
       {"older restraint file trimmed", gekuerzt(altEJ), "alt.fej", "Brüstung Loggia 3. OG",
        static_cast<int32_t>(altEJ.size()) + 1, false},
+      {"both anchors of the last panel of a project", ohneAnkerLetzten, "b.krv",
+       "Brüstung Loggia 3. OG", static_cast<int32_t>(ohneAnkerLetzten.size()) + 1, true},
+      {"both anchors in an older restraint file", ohneAnkerAltEJ, "alt.fej",
+       "Brüstung Loggia 3. OG", static_cast<int32_t>(ohneAnkerAltEJ.size()) + 1, true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -177,12 +184,20 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
 
     // Saved before the positions are confirmed, the panel is written as it
     // was read: it opens completed, with the same note and the same anchors
-    // (it once opened as an ordinary panel with nothing left to confirm).
+    // (it once opened as an ordinary panel with nothing left to confirm),
+    // asking again for all it asked for; where the file held no anchor, for
+    // type and level too (the default anchor once passed for the file's).
     karvelo::Dokument g(Detailnamen::AusDatei);
     const karvelo::DateiErgebnis w = g.AusText(d.DateiText(), "b.krv");
     ASSERT_TRUE(w.Ok()) << w.Meldung;
     ASSERT_EQ(w.Hinweise.size(), 1u) << ::testing::PrintToString(w.Hinweise);
     EXPECT_NE(w.Hinweise[0].find("Spiegelbild"), std::string::npos) << w.Hinweise[0];
+    EXPECT_NE(w.Hinweise[0].find(note.substr(note.find(" fehl"))), std::string::npos)
+        << w.Hinweise[0];
+    const std::vector<std::string> block = p.SpeicherText();
+    EXPECT_EQ(std::count_if(block.begin(), block.end(),
+                            [](const std::string& z) { return z.rfind("$PKE", 0) == 0; }),
+              f.beide ? 0 : 1);
     const auto q = std::find_if(g.FE.Objekte.begin(), g.FE.Objekte.end(),
                                 [&f](const auto& x) { return x->PlattenName == f.platte; });
     ASSERT_NE(q, g.FE.Objekte.end());
@@ -190,6 +205,29 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
     EXPECT_EQ((*q)->SpeicherText(), p.SpeicherText());
     ASSERT_EQ((*q)->PKE.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ((*q)->PKE[i]->GetPosX(), p.PKE[i]->GetPosX());
+    // Where the file held no anchor, values the user gives the anchors
+    // (a level) make them the user's: saved, the panel holds its first
+    // anchor with them, and only the position of the second is asked for.
+    if (f.beide) {
+      karvelo::Dokument werte(Detailnamen::AusDatei);
+      ASSERT_TRUE(werte.AusText(karvelo::ZeilenAlsDatei(f.datei), f.pfad).Ok());
+      TFertigteilEJ& x = **std::find_if(werte.FE.Objekte.begin(), werte.FE.Objekte.end(),
+                                        [&f](const auto& y) { return y->PlattenName == f.platte; });
+      for (auto& a : x.PKE) a->SetLaststufe(4);
+      x.AnkerwerteBestaetigen();
+      EXPECT_TRUE(x.GetAnkerErgaenzt());
+      karvelo::Dokument v(Detailnamen::AusDatei);
+      const karvelo::DateiErgebnis r = v.AusText(werte.DateiText(), "b.krv");
+      ASSERT_TRUE(r.Ok()) << r.Meldung;
+      ASSERT_EQ(r.Hinweise.size(), 1u) << ::testing::PrintToString(r.Hinweise);
+      EXPECT_NE(r.Hinweise[0].find("fehlt der Block des zweiten"), std::string::npos)
+          << r.Hinweise[0];
+      const TFertigteilEJ& y =
+          **std::find_if(v.FE.Objekte.begin(), v.FE.Objekte.end(),
+                         [&f](const auto& z) { return z->PlattenName == f.platte; });
+      for (const auto& a : y.PKE) EXPECT_EQ(a->GetLaststufe(), 4);
+      EXPECT_TRUE(y.GetAnkerErgaenzt());
+    }
     // Confirmed and saved, it holds both anchors and reads back without a
     // note.
     (*it)->AnkerErgaenzungQuittieren();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -124,8 +125,8 @@ TEST_F(FreitexteTest, InvisibleCharactersInFreeTextsAreTakenOutWithANoteInEveryF
       ASSERT_EQ(e.Hinweise.size(), 1u);
       const std::string& h = e.Hinweise[0];
       EXPECT_TRUE(Contains(h, "wurde beim Öffnen angepasst")) << h;
-      EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(ort.zeile + 1) + " (" + ort.feld +
-                                  "): unsichtbare Zeichen entfernt"))
+      EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(ort.zeile + 1) + " (" +
+                                  karvelo::FeldWorte(ort.feld) + "): unsichtbare Zeichen entfernt"))
           << h;
       EXPECT_EQ(d.FT.Anzahl() + d.FE.Anzahl() + d.FM.Anzahl(), 3);
       const std::string bleibt = "Nord" + u.bleibt + "1";
@@ -220,8 +221,9 @@ TEST_F(FreitexteTest, NamesAndTextsLongerThanTheirFieldAreCutWithANote) {
     }
     ASSERT_EQ(e.Hinweise.size(), 1u);
     const std::string& h = e.Hinweise[0];
-    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1) + " (" + f.feld + "): nach " +
-                                std::to_string(f.laenge) + " Zeichen gekürzt"))
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(f.zeile + 1) + " (" +
+                                karvelo::FeldWorte(f.feld) + "): nach " + std::to_string(f.laenge) +
+                                " Zeichen gekürzt"))
         << h.substr(0, 300);
     EXPECT_LT(h.size(), 1000u);
   }
@@ -230,7 +232,7 @@ TEST_F(FreitexteTest, NamesAndTextsLongerThanTheirFieldAreCutWithANote) {
   const std::size_t name = Zeile("$Platte") + 19;
   const auto e = Oeffnen(d, name, "P\u200B" + std::string(200, 'x'));
   ASSERT_EQ(e.Hinweise.size(), 1u);
-  const std::string wo = "Zeile " + std::to_string(name + 1) + " (PlattenName): ";
+  const std::string wo = "Zeile " + std::to_string(name + 1) + " (Plattenname): ";
   EXPECT_TRUE(Contains(e.Hinweise[0],
                        wo + "unsichtbare Zeichen entfernt; " + wo + "nach 150 Zeichen gekürzt"))
       << e.Hinweise[0];
@@ -283,7 +285,7 @@ TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
       {"line separator in the town", 9, "Kiel\u2028Süd", "Kiel Süd",
        "Zeile 10 (Ort): unsichtbare Zeichen entfernt"},
       {"zero-width space in a view name", 25, "No\u200Brd", "Nord",
-       "Zeile 26 (Ansichten): unsichtbare Zeichen entfernt"},
+       "Zeile 26 (Fassadenansichten): unsichtbare Zeichen entfernt"},
       {"a building project of 10000 characters", 2, std::string(10000, 'N'), std::string(150, 'N'),
        "Zeile 3 (Bauvorhaben): nach 150 Zeichen gekürzt"},
       {"a project number longer than its edit", 21, "12345678901", "1234567890",
@@ -311,7 +313,7 @@ TEST_F(FreitexteTest, HeaderFieldsLoseInvisibleCharactersAndAreCutWithANote) {
        "Zeile 7 (Datum): unsichtbare Zeichen entfernt; Zeile 7 (Datum): Leerzeichen vor oder "
        "hinter dem Datum entfernt"},
       {"a view name longer than its edit", 25, std::string(26, 'A'), std::string(25, 'A'),
-       "Zeile 26 (Ansichten): nach 25 Zeichen gekürzt"},
+       "Zeile 26 (Fassadenansichten): nach 25 Zeichen gekürzt"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -72,33 +72,33 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
   const Fall faelle[] = {
       {"stirrup diameter without tension reinforcement",
        {622, "0", "8"},
-       "BuegelBewehrung_Durchmesser = 8, aber Zugbewehrung ist nicht angekreuzt"},
+       "Durchmesser der Bügel = 8, aber Zugbewehrung ist nicht angekreuzt"},
       {"bar diameter without shear reinforcement",
        {613, "0", "6"},
-       "Bewehrung_Durchmesser = 6, aber Querbewehrung ist nicht angekreuzt"},
+       "Durchmesser der Bewehrung = 6, aber Querbewehrung ist nicht angekreuzt"},
       {"stirrups' f_yk above 600",
        {614, "500", "2000"},
-       "Bewehrung_Streckgrenze = 2000 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
+       "Streckgrenze der Bewehrung = 2000 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // EN 1992-1-1, 3.2.2(3): 400 to 600 N/mm² (0 opened silently, the
       // page's minimum thickness read "≥ -").
       {"f_yk 0",
        {614, "500", "0"},
-       "Bewehrung_Streckgrenze = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
+       "Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // Shear bars without a diameter (6.8 and 6.9 read "∞"): named by the
       // diameter's line, as stirrups without one are.
       {"shear reinforcement without bars",
        {627, "0", "-1"},
-       "Bewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100",
+       "Durchmesser der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100",
        613},
       {"degree of restraint beyond full restraint",
        {600, "1", "10"},
-       "Schraube.Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
+       "Schraube, Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
       {"clamping length far beyond",
        {599, "30", "99999999"},
-       "Schraube.Klaemmlaenge = „99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
+       "Schraube, Klemmlänge = „99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
       {"clamping length far below",
        {599, "30", "-99999999"},
-       "Schraube.Klaemmlaenge = „-99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis "
+       "Schraube, Klemmlänge = „-99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis "
        "50"},
   };
   for (const Fall& f : faelle) {
@@ -130,17 +130,17 @@ TEST_F(GespeicherteZustaendeTest, StatesThePageShowsOtherwiseOpenAsShownWithThei
       {"end distance -26",
        {{605, "125", "-26"}},
        "Konsole Achse A",
-       "Zeile 605 (Randabstand_e_21): -1 statt -26 aus der Datei",
+       "Zeile 605 (Randabstand e_2,1): -1 statt -26 aus der Datei",
        "-1"},
       {"end distance -36,5, other style",
        {{942, "-1", "-36.5"}},
        "Treppenpodest",
-       "Zeile 942 (Randabstand_e_22): -1 statt -36.5 aus der Datei",
+       "Zeile 942 (Randabstand e_2,2): -1 statt -36.5 aus der Datei",
        "-1"},
       {"edge distance 0",
        {{603, "80", "0"}},
        "Konsole Achse A",
-       "Zeile 603 (Randabstand_c_11): -1 statt 0 aus der Datei",
+       "Zeile 603 (Randabstand c_1,1): -1 statt 0 aus der Datei",
        "-1"},
       {"thickness -2",
        {{859, "250", "-2"}},
@@ -155,7 +155,7 @@ TEST_F(GespeicherteZustaendeTest, StatesThePageShowsOtherwiseOpenAsShownWithThei
       {"hidden variable load beside design loads",
        {{805, "0", "2,5"}},
        "Balkonplatte fest",
-       "Zeile 805 (Veraenderliche_ZugLast[0]): 0 statt 2,5 aus der Datei",
+       "Zeile 805 (veränderliche Zuglast der Schraube 1): 0 statt 2,5 aus der Datei",
        "0"},
   };
   for (const Fall& f : faelle) {
@@ -203,14 +203,14 @@ TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElemen
   EXPECT_FALSE(d.Datei.NurLesen());
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   for (const char* teil :
-       {"„Balkonplatte fest“ wurde beim Öffnen angepasst: Zeile 773 (Randabstand_e_21): -1 statt "
+       {"„Balkonplatte fest“ wurde beim Öffnen angepasst: Zeile 773 (Randabstand e_2,1): -1 statt "
         "-26 aus der Datei",
         "Zeile 780 (Randbewehrung): 1 statt 2 aus der Datei",
-        "„Sturz Einfahrt“ wurde beim Öffnen angepasst: Zeile 857 (Randabstand_e_21): -1 statt -26",
-        "Zeile 805 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei",
-        "Zeile 889 (Veraenderliche_ZugLast[0]): 0 statt 2 aus der Datei",
-        "Zeile 907 (Veraenderliche_ZugLast[3]): 0 statt 2 aus der Datei",
-        "„Treppenpodest“ wurde beim Öffnen angepasst: Zeile 941 (Randabstand_e_21): -1 statt "
+        "„Sturz Einfahrt“ wurde beim Öffnen angepasst: Zeile 857 (Randabstand e_2,1): -1 statt -26",
+        "Zeile 805 (veränderliche Zuglast der Schraube 1): 0 statt 2 aus der Datei",
+        "Zeile 889 (veränderliche Zuglast der Schraube 1): 0 statt 2 aus der Datei",
+        "Zeile 907 (veränderliche Zuglast der Schraube 4): 0 statt 2 aus der Datei",
+        "„Treppenpodest“ wurde beim Öffnen angepasst: Zeile 941 (Randabstand e_2,1): -1 statt "
         "-36"}) {
     EXPECT_TRUE(Contains(hinweise, teil)) << teil << "\n" << hinweise;
   }
@@ -343,7 +343,7 @@ TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithOtherPlacesOpenWithoutANote)
   Dokument d;
   const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
   ASSERT_EQ(e.Hinweise.size(), 1u);
-  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 605 (Randabstand_e_21): -1 statt -26,0000001"))
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 605 (Randabstand e_2,1): -1 statt -26,0000001"))
       << e.Hinweise[0];
 }
 

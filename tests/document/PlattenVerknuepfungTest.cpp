@@ -70,20 +70,29 @@ TEST_F(PlattenVerknuepfungTest, ALinkThatDoesNotHoldIsReleasedWithANoteNamingIts
     std::vector<std::string> hinweise;  // parts of the notes, in order
   };
   const std::string name = "Nord OG Achse 1-2";
-  const std::string verbindung = "Zeile 388 (ZusVerbindungen): „0“";
+  const std::string verbindung = "Zeile 388 (tragende Platten): „0“";
   const Fall faelle[] = {
-      {"a blank after the name", 73, name + " ", {"Zeile 73 (ZusPlattenName): „" + name + " “"}},
-      {"the name in other case", 73, "nord OG Achse 1-2", {"Zeile 73 (ZusPlattenName)"}},
-      {"a no-break space in the name", 73, "Nord\u00A0OG Achse 1-2", {"Zeile 73 (ZusPlattenName)"}},
-      {"a Cyrillic O in the name", 73, "Nord \u041EG Achse 1-2", {"Zeile 73 (ZusPlattenName)"}},
-      {"the carried panel renamed", 360, name + " ", {"Zeile 73 (ZusPlattenName)"}},
-      {"another panel without dowels", 72, "2", {"Zeile 72 (ZusPlattenIndex): „2“"}},
+      {"a blank after the name",
+       73,
+       name + " ",
+       {"Zeile 73 (Name der Zusatzplatte): „" + name + " “"}},
+      {"the name in other case", 73, "nord OG Achse 1-2", {"Zeile 73 (Name der Zusatzplatte)"}},
+      {"a no-break space in the name",
+       73,
+       "Nord\u00A0OG Achse 1-2",
+       {"Zeile 73 (Name der Zusatzplatte)"}},
+      {"a Cyrillic O in the name",
+       73,
+       "Nord \u041EG Achse 1-2",
+       {"Zeile 73 (Name der Zusatzplatte)"}},
+      {"the carried panel renamed", 360, name + " ", {"Zeile 73 (Name der Zusatzplatte)"}},
+      {"another panel without dowels", 72, "2", {"Zeile 72 (Zusatzplatte): „2“"}},
       {"another panel with dowels", 72, "4", {"ist nicht der Name der Platte, die Zeile 72 nennt"}},
-      {"the panel itself", 72, "0", {"Zeile 72 (ZusPlattenIndex): „0“"}},
-      {"an index far beyond", 72, "99999999", {"Zeile 72 (ZusPlattenIndex): „99999999“"}},
-      {"an index far below", 72, "-99999999", {"Zeile 72 (ZusPlattenIndex): „-99999999“"}},
-      {"an index below -1", 72, "-2", {"Zeile 72 (ZusPlattenIndex): „-2“"}},
-      {"a name without an index", 72, "-1", {"Zeile 73 (ZusPlattenName): „" + name + "“"}},
+      {"the panel itself", 72, "0", {"Zeile 72 (Zusatzplatte): „0“"}},
+      {"an index far beyond", 72, "99999999", {"Zeile 72 (Zusatzplatte): „99999999“"}},
+      {"an index far below", 72, "-99999999", {"Zeile 72 (Zusatzplatte): „-99999999“"}},
+      {"an index below -1", 72, "-2", {"Zeile 72 (Zusatzplatte): „-2“"}},
+      {"a name without an index", 72, "-1", {"Zeile 73 (Name der Zusatzplatte): „" + name + "“"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -107,8 +116,7 @@ TEST_F(PlattenVerknuepfungTest, ALinkThatDoesNotHoldIsReleasedWithANoteNamingIts
 // released, and a link the list then misses is added to it as the page adds
 // it, each with a note. The carrying panel's link holds and its loads flow.
 TEST_F(PlattenVerknuepfungTest, TheCarriedPanelsListFollowsTheCarriersLinks) {
-  const std::string ergaenzt =
-      "Zeile 72 (ZusPlattenIndex): „1“ nennt die Platte „Nord OG Achse 1-2“";
+  const std::string ergaenzt = "Zeile 72 (Zusatzplatte): „1“ nennt die Platte „Nord OG Achse 1-2“";
   struct Fall {
     const char* was;
     Zeilen liste;  // lines 388 on
@@ -116,15 +124,15 @@ TEST_F(PlattenVerknuepfungTest, TheCarriedPanelsListFollowsTheCarriersLinks) {
     std::vector<int32_t> verbindungen;  // of "Nord OG Achse 1-2"
   };
   const Fall faelle[] = {
-      {"another panel", {"3"}, {"Zeile 388 (ZusVerbindungen): „3“", ergaenzt}, {-1, 0}},
-      {"the panel itself", {"1"}, {"Zeile 388 (ZusVerbindungen): „1“", ergaenzt}, {-1, 0}},
-      {"beyond the last panel", {"8"}, {"Zeile 388 (ZusVerbindungen): „8“", ergaenzt}, {-1, 0}},
-      {"below -1", {"-5"}, {"Zeile 388 (ZusVerbindungen): „-5“", ergaenzt}, {-1, 0}},
+      {"another panel", {"3"}, {"Zeile 388 (tragende Platten): „3“", ergaenzt}, {-1, 0}},
+      {"the panel itself", {"1"}, {"Zeile 388 (tragende Platten): „1“", ergaenzt}, {-1, 0}},
+      {"beyond the last panel", {"8"}, {"Zeile 388 (tragende Platten): „8“", ergaenzt}, {-1, 0}},
+      {"below -1", {"-5"}, {"Zeile 388 (tragende Platten): „-5“", ergaenzt}, {-1, 0}},
       {"released", {"-1"}, {ergaenzt}, {-1, 0}},
       {"empty", {}, {ergaenzt}, {0}},
       {"named twice",
        {"0", "0"},
-       {"Zeile 389 (ZusVerbindungen): „0“ steht schon in Zeile 388"},
+       {"Zeile 389 (tragende Platten): „0“ steht schon in Zeile 388"},
        {0, -1}},
   };
   for (const Fall& f : faelle) {
@@ -166,13 +174,14 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     ASSERT_EQ(e.Hinweise.size(), 2u) << hinweise;
     EXPECT_TRUE(karvelo::Contains(hinweise,
-                                  "Zeile 385 (ZusPlattenIndex): „4“ nennt die Platte „Süd OG "
+                                  "Zeile 385 (Zusatzplatte): „4“ nennt die Platte „Süd OG "
                                   "Loggia“, die diese Platte selbst"))
         << hinweise;
-    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (ZusPlattenIndex): „1“")) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (Zusatzplatte): „1“")) << hinweise;
     // The name line, emptied with the index, is named too.
     EXPECT_TRUE(karvelo::Contains(
-        hinweise, "ist gelöst (auch Zeile 386, ZusPlattenName: „Süd OG Loggia“, ist geleert)"))
+        hinweise,
+        "ist gelöst (auch Zeile 386, Name der Zusatzplatte: „Süd OG Loggia“, ist geleert)"))
         << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
     EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{0});
@@ -231,7 +240,7 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
     for (int32_t i = 0; i < 3; ++i) {
       const std::string soll =
           "Zeile " + std::to_string(schluessel[static_cast<std::size_t>(i)] + 1) +
-          " (ZusPlattenIndex): „" + std::to_string((i + 1) % 3) + "“ nennt die Platte „" +
+          " (Zusatzplatte): „" + std::to_string((i + 1) % 3) + "“ nennt die Platte „" +
           namen[static_cast<std::size_t>((i + 1) % 3)] + "“, die diese Platte selbst";
       EXPECT_TRUE(karvelo::Contains(hinweise, soll)) << soll << "\n" << hinweise;
     }
@@ -270,7 +279,7 @@ TEST_F(PlattenVerknuepfungTest, LinksFollowThePanelsPastARefusedOne) {
     const karvelo::DateiErgebnis e = d.AusText(Mit(1296, "breit"), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1633 (ZusPlattenIndex): „4“")) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1633 (Zusatzplatte): „4“")) << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, -1}));
   }
 }
@@ -289,10 +298,11 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
   };
   // `wo`: the lines of the values that changed, each with its field.
   const Fall faelle[] = {
-      {"the carried panel made thicker", 344, "400,000", "Zeile 55 (ZusatzLast)"},
+      {"the carried panel made thicker", 344, "400,000", "Zeile 55 (Zusatzlast Eigengewicht)"},
       {"the carried panel made wider", 342, "4200,000",
-       "Zeile 55 (ZusatzLast), Zeile 56 (ZusatzWindDruck), Zeile 57 (ZusatzWindSog)"},
-      {"the carrier's loads left at 0", 55, "0,000", "Zeile 55 (ZusatzLast)"},
+       "Zeile 55 (Zusatzlast Eigengewicht), Zeile 56 (Zusatzlast Winddruck), Zeile 57 (Zusatzlast "
+       "Windsog)"},
+      {"the carrier's loads left at 0", 55, "0,000", "Zeile 55 (Zusatzlast Eigengewicht)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -437,10 +447,10 @@ TEST_F(PlattenVerknuepfungTest, ALinkNoteOfAnyLengthNamesItsFirstFindingsAndCoun
     const std::string& h = e.Hinweise[0];
     EXPECT_LT(h.size(), 2000u) << h.substr(0, 2000);
     EXPECT_TRUE(karvelo::Contains(h, "Platte „Nord OG Achse 1-2“")) << h;
-    EXPECT_TRUE(karvelo::Contains(h, "Zeile 389 (ZusVerbindungen): „0“ steht schon in Zeile 388"))
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 389 (tragende Platten): „0“ steht schon in Zeile 388"))
         << h;
-    EXPECT_TRUE(karvelo::Contains(h, "Zeile 396 (ZusVerbindungen)")) << h;
-    EXPECT_FALSE(karvelo::Contains(h, "Zeile 397 (ZusVerbindungen)")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 396 (tragende Platten)")) << h;
+    EXPECT_FALSE(karvelo::Contains(h, "Zeile 397 (tragende Platten)")) << h;
     EXPECT_TRUE(karvelo::Contains(h, "und " + std::to_string(n - 1 - 8) + " weitere")) << h;
     // The first entry holds, the others are released; the link holds.
     const std::vector<int32_t>& liste = d.FT[1].ZusVerbindungen;

@@ -45,7 +45,7 @@ TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
     const char* meldung;
     const char* objekt;
   } faelle[] = {
-      {"$EinspannPlatte", 4, "3E38", "HolmLast = 3E38", "Brüstung 7"},
+      {"$EinspannPlatte", 4, "3E38", "Holmlast = 3E38", "Brüstung 7"},
       {"$Weiter", 8, "C0/0", "C0/0", "neu"},
       {"$Platte", 7, "9", "Windlastzone 9", "neu"},
   };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
@@ -60,7 +61,8 @@ TEST_F(SchienenLastenDateiTest, ElementWithALoadThePageRefusesIsLeftOutAndItsLin
     const std::string& h = e.Hinweise[0];
     // File lines count from 1: the damaged line is line i + 1.
     EXPECT_TRUE(Contains(h, "„S2“")) << h;
-    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(i + 1) + " (" + f.feld + "): „" + f.wert +
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(i + 1) + " (" + karvelo::FeldWorte(f.feld) +
+                                "): „" + f.wert +
                                 "“ liegt außerhalb des zulässigen Bereichs von 0 bis 100"))
         << h;
     ASSERT_EQ(offen.FM.Anzahl(), 1);
@@ -82,11 +84,13 @@ TEST_F(SchienenLastenDateiTest, FactorsBelowOneAndHiddenVariableLoadsLeaveTheEle
   // (beside a design load it is dropped with a note, below).
   const Fall faelle[] = {
       {"both factors 0", false, false, "$_BeiwertLast", 1, "0",
-       "(Beiwert_Staendige_Last): „0“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
+       "(Teilsicherheitsbeiwert der ständigen Last): „0“ liegt außerhalb des zulässigen Bereichs "
+       "von 1 bis 10"},
       {"gamma_Q 0,5", true, false, "$_BeiwertLast", 2, "0,5",
-       "(Beiwert_Veraenderliche_Last): „0,5“ liegt außerhalb des zulässigen Bereichs von 1 bis 10"},
+       "(Teilsicherheitsbeiwert der veränderlichen Last): „0,5“ liegt außerhalb des zulässigen "
+       "Bereichs von 1 bis 10"},
       {"hidden variable tension as the only load", true, true, "$_Last_0", 2, "6",
-       "(Veraenderliche_ZugLast[0]): „6“: Die Lasten sind als Designlasten eingegeben"},
+       "(veränderliche Zuglast der Schraube 1): „6“: Die Lasten sind als Designlasten eingegeben"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

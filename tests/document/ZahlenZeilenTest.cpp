@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -104,7 +105,8 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
     const std::string andere = z.at(stufe) == "2" ? "4" : "2";
     for (const std::string& wert :
          {z.at(stufe) + ",5", std::string("99999999"), std::string("-99999999"),
-          std::string("2147483648"), std::string("-2147483649"), andere}) {
+          std::string("2147483648"), std::string("-2147483649"), andere, z.at(stufe) + "e0",
+          std::string("drei")}) {
       SCOPED_TRACE("line " + std::to_string(stufe + 1) + ": " + wert);
       Zeilen geaendert = z;
       geaendert[stufe] = wert;
@@ -113,10 +115,13 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
-      EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + " (" + z[k].substr(1) +
-                                         ".Laststufe): „" + wert + "“ ist keine ganze Zahl") ||
-                  Contains(hinweise, "Zeile " + std::to_string(stufe + 1) + ": " + z[k].substr(1) +
-                                         ": Laststufe = " + wert))
+      const std::string zeile = "Zeile " + std::to_string(stufe + 1);
+      const std::string feld = karvelo::FeldWorte(z[k].substr(1) + ".Laststufe");
+      EXPECT_TRUE(
+          Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine ganze Zahl") ||
+          Contains(hinweise, zeile + ": " + feld + " = " + wert) ||
+          Contains(hinweise, zeile + ": " + feld + " = „" + wert + "“ ist keiner") ||
+          Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine Zahl"))
           << hinweise;
     }
   }
@@ -137,7 +142,8 @@ TEST_F(ZahlenZeilenTest, AScrewSpacingThePageRulesChangeIsNamedByItsLine) {
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(last + 2) + " (Schraubenraster[2]): " +
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(last + 2) +
+                                     " (Schraubenabstand der Schraube 3): " +
                                      ZahlText(d.FM[d.FM.Anzahl() - 1].Schraubenraster[2]) +
                                      " statt 0,5 aus der Datei"))
       << hinweise;
@@ -167,8 +173,9 @@ TEST_F(ZahlenZeilenTest, ChannelDecimalsAreWrittenAsTheShortestTextOfTheirFloat)
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(schiene + 6) + " (Schiene.Bereich): " +
-                                     laenge + " statt " + z.at(schiene + 5) + " aus der Datei"))
+  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(schiene + 6) +
+                                     " (Ankerschiene, Lastbereich): " + laenge + " statt " +
+                                     z.at(schiene + 5) + " aus der Datei"))
       << hinweise;
   const Zeilen gespeichert = karvelo::DateiZeilen(d.DateiText());
   EXPECT_EQ(gespeichert.at(last + 2), "0,4");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Ampel.h"
+#include "core/FeldWorte.h"
 #include "core/Text.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "document/Dokument.h"
@@ -174,8 +175,9 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
       std::string hinweise;
       for (const std::string& h : r.Hinweise) hinweise += h + "\n";
       // The line and the field named, with both values.
-      EXPECT_TRUE(karvelo::Contains(hinweise, "(DZo2.PosY): " + DateiZahl(oben) + " statt " +
-                                                  DateiZahl(y) + " aus der Datei"))
+      EXPECT_TRUE(karvelo::Contains(hinweise, "(Abstützung oben rechts: Lage senkrecht): " +
+                                                  DateiZahl(oben) + " statt " + DateiZahl(y) +
+                                                  " aus der Datei"))
           << hinweise;
       EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile ")) << hinweise;
       TFertigteilHZ& p = offen.FT[0];
@@ -247,10 +249,13 @@ TEST_F(HZVerdiktTest, FileWhosePairHoldsPartsOfTwoClassesRefusesThePanelByTheSec
     const std::string platz = std::string(f.platz).substr(1);
     const std::string erster = platz.substr(0, 3) + "1";
     EXPECT_TRUE(karvelo::Contains(hinweise, "konnte nicht gelesen werden")) << hinweise;
-    EXPECT_TRUE(karvelo::Contains(
-        hinweise, "Zeile " + std::to_string(von + 2) + ": " + platz + ": Klasse = „" + f.neu + "“"))
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile " + std::to_string(von + 2) + ": " +
+                                                karvelo::TeilWorte(platz) + ": Art des Teils = „" +
+                                                f.neu + "“"))
         << hinweise;
-    EXPECT_TRUE(karvelo::Contains(hinweise, "(" + erster + " = „" + f.klasse + "“)")) << hinweise;
+    EXPECT_TRUE(
+        karvelo::Contains(hinweise, "(" + karvelo::TeilWorte(erster) + " = „" + f.klasse + "“)"))
+        << hinweise;
     // That panel alone is left out.
     EXPECT_EQ(d.FT.Anzahl() + 1, ganz.FT.Anzahl());
   }

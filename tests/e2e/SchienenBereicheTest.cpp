@@ -260,7 +260,7 @@ TEST_F(SchienenBereicheTest, ShearBarsOfAFileAreShownAndCanBeRemoved) {
     ASSERT_TRUE(ed.LetzteDatei().Ok());
     const std::string h = karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
     EXPECT_TRUE(Hat(h, "„Konsole Achse A“ konnte nicht gelesen werden")) << h;
-    EXPECT_TRUE(Hat(h, "Zeile 613: Bewehrung_Durchmesser = 0 liegt außerhalb")) << h;
+    EXPECT_TRUE(Hat(h, "Zeile 613: Durchmesser der Bewehrung = 0 liegt außerhalb")) << h;
     ed.Schliessen();
   }
   TProjektEditor ed;
@@ -359,7 +359,7 @@ TEST_F(SchienenBereicheTest, ValuesBeyondTheStandardsAreRefusedOrFailByName) {
   const std::string h = karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
   EXPECT_TRUE(Hat(h, "„Attika Anschluss“ konnte nicht gelesen werden")) << h;
   EXPECT_TRUE(Hat(h,
-                  "Zeile 698: Bewehrung_Streckgrenze = 0 liegt außerhalb des zulässigen "
+                  "Zeile 698: Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen "
                   "Bereichs von 400 bis 600"))
       << h;
   karvelo::Dokument& d = ed.Projekt();

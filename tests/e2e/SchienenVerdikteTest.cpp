@@ -154,7 +154,7 @@ TEST_F(SchienenVerdikteTest, ReversedShearIsVerifiedAndTheReaderRefusesIt) {
       const std::string& h = e.Hinweise[i];
       // Design loads take what the page makes of two characteristic ones.
       const float max = d_.FM[static_cast<int32_t>(i)].MaxEingabeLast(false);
-      EXPECT_TRUE(karvelo::Contains(h, "QuerLast[")) << h;
+      EXPECT_TRUE(karvelo::Contains(h, "Querlast der Schraube")) << h;
       EXPECT_TRUE(karvelo::Contains(
           h, "liegt außerhalb des zulässigen Bereichs von 0 bis " + ZahlText(max)))
           << h;
@@ -616,9 +616,12 @@ TEST_F(SchienenVerdikteTest, FactorsZeroAndHiddenVariableLoadsAreRefusedOrDroppe
   const auto e = offen.AusText(karvelo::ZeilenAlsDatei(z), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(e.Hinweise.size(), 3u) << karvelo::Join(e.Hinweise, "\n");
-  const std::string zeileG = "Zeile " + std::to_string(beiwert + 2) + " (Beiwert_Staendige_Last)";
-  const std::string zeileB = "Zeile " + std::to_string(balkon + 3) + " (Veraenderliche_ZugLast[0])";
-  const std::string zeileQ = "Zeile " + std::to_string(last + 3) + " (Veraenderliche_ZugLast[0])";
+  const std::string zeileG =
+      "Zeile " + std::to_string(beiwert + 2) + " (Teilsicherheitsbeiwert der ständigen Last)";
+  const std::string zeileB =
+      "Zeile " + std::to_string(balkon + 3) + " (veränderliche Zuglast der Schraube 1)";
+  const std::string zeileQ =
+      "Zeile " + std::to_string(last + 3) + " (veränderliche Zuglast der Schraube 1)";
   EXPECT_TRUE(Hat(e.Hinweise[0], "„Konsole Achse A“")) << e.Hinweise[0];
   EXPECT_TRUE(Hat(e.Hinweise[0], zeileG + ": „0“ liegt außerhalb")) << e.Hinweise[0];
   EXPECT_TRUE(Hat(e.Hinweise[1], "„Balkonplatte fest“ konnte nicht gelesen werden"))

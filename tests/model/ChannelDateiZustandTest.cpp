@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Section.h"
 #include "core/Text.h"
 #include "model/channel/SchieneErgebnis.h"
@@ -68,11 +69,11 @@ TEST_F(ChannelDateiZustandTest,
       {"stirrups without tension reinforcement",
        {{"$_Bewehrung", 6, "8"}},
        "BuegelBewehrung_Durchmesser",
-       "BuegelBewehrung_Durchmesser = 8, aber Zugbewehrung ist nicht angekreuzt"},
+       "Durchmesser der Bügel = 8, aber Zugbewehrung ist nicht angekreuzt"},
       {"shear bars without shear reinforcement",
        {{"$_Beton", 5, "6"}},
        "Bewehrung_Durchmesser",
-       "Bewehrung_Durchmesser = 6, aber Querbewehrung ist nicht angekreuzt"},
+       "Durchmesser der Bewehrung = 6, aber Querbewehrung ist nicht angekreuzt"},
       {"stirrups with tension reinforcement",
        {{"$_Bewehrung", 10, "-1"}, {"$_Bewehrung", 6, "8"}},
        "",
@@ -87,11 +88,11 @@ TEST_F(ChannelDateiZustandTest,
       {"shear reinforcement without bars",
        {{"$_Bewehrung", 11, "-1"}, {"$_Beton", 5, "0"}},
        "Bewehrung_Durchmesser",
-       "Bewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
+       "Durchmesser der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
       {"tension reinforcement without stirrups",
        {{"$_Bewehrung", 10, "-1"}, {"$_Bewehrung", 6, "0"}},
        "BuegelBewehrung_Durchmesser",
-       "BuegelBewehrung_Durchmesser = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
+       "Durchmesser der Bügel = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100"},
       // The reinforcement's yield strength, which the page does not set
       // (500): EN 1992-1-1, 3.2.2(3) covers 400 to 600 N/mm² (0 made the
       // stirrups' anchorage length no number).
@@ -103,7 +104,7 @@ TEST_F(ChannelDateiZustandTest,
       {"f_yk 0 with stirrups",
        {{"$_Bewehrung", 10, "-1"}, {"$_Bewehrung", 6, "6"}, {"$_Beton", 6, "0"}},
        "Bewehrung_Streckgrenze",
-       "Bewehrung_Streckgrenze = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
+       "Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // The screw's degree of restraint: 1 (free) to 2 (fully restrained).
       {"degree of restraint 10", {{"$Schraube", 6, "10"}}, "Schraube.Einspanngrad", "von 1 bis 2"},
       {"degree of restraint 0,5",
@@ -133,7 +134,9 @@ TEST_F(ChannelDateiZustandTest,
     ASSERT_TRUE(fehler.has_value());
     const std::string text = fehler->what();
     EXPECT_TRUE(karvelo::Contains(text, "Ankerschienen-Element \"Konsole\"")) << text;
-    EXPECT_TRUE(karvelo::Contains(text, f.feld)) << text;
+    // The field in words, never by its key in the file.
+    EXPECT_TRUE(karvelo::Contains(text, karvelo::FeldWorte(f.feld))) << text;
+    EXPECT_FALSE(karvelo::Contains(text, f.feld)) << text;
     EXPECT_TRUE(karvelo::Contains(text, f.befund)) << text;
     // The line: by the field and the value where the finding is the
     // element's, by its index where the reader knows it.

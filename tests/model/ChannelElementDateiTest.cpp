@@ -232,15 +232,16 @@ TEST_F(ChannelElementDateiTest, MalformedBlocksAreRejectedOrKeepDefaults) {
     z[6] = "VKA-CE 99/99";
     const std::vector<std::string> last = {"$VKA", "$_Last_x", "40"};
     EXPECT_EQ(meldung(last), "Ungültige Schraubennummer in \"$_Last_x\"");
-    EXPECT_TRUE(karvelo::Contains(
-        meldung(z),
-        "Schiene.Name = „VKA-CE 99/99“ ist keiner der vorgesehenen Werte (VKA-CE 28/15,"))
+    EXPECT_TRUE(karvelo::Contains(meldung(z),
+                                  "Ankerschiene, Bezeichnung = „VKA-CE 99/99“ ist keiner der "
+                                  "vorgesehenen Werte (VKA-CE 28/15,"))
         << meldung(z);
     globals_.English();
     EXPECT_EQ(meldung(last), "Invalid screw number in \"$_Last_x\"");
     EXPECT_TRUE(karvelo::Contains(
         meldung(z),
-        "Schiene.Name = \"VKA-CE 99/99\" is not one of the values provided (VKA-CE 28/15,"))
+        "anchor channel, designation = \"VKA-CE 99/99\" is not one of the values provided (VKA-CE "
+        "28/15,"))
         << meldung(z);
   }
   {

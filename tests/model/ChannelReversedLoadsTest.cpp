@@ -216,10 +216,10 @@ TEST_F(ChannelReversedLoadsTest, ReaderRefusesLoadsThePageRefusesNamingTheLine) 
     const char* feld;
   };
   const Fall faelle[] = {
-      {"negative permanent shear", true, 5, "-15", "Staendige_QuerLasten"},
-      {"negative variable shear", false, 4, "-0,5", "Veraenderliche_QuerLasten"},
-      {"pressing screw", true, 3, "-3", "Staendige_ZugLasten"},
-      {"above the page's largest load", false, 2, "150", "Veraenderliche_ZugLasten"},
+      {"negative permanent shear", true, 5, "-15", "ständige Querlast"},
+      {"negative variable shear", false, 4, "-0,5", "veränderliche Querlast"},
+      {"pressing screw", true, 3, "-3", "ständige Zuglast"},
+      {"above the page's largest load", false, 2, "150", "veränderliche Zuglast"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

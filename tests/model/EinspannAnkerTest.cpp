@@ -306,8 +306,10 @@ TEST_F(EinspannAnkerTest, ReadingWithPointSeparatorAndForeignKey) {
   // A level the table does not have is refused, naming its line (34 of the
   // section, whose key line is 0), also at the ends of the integer range:
   // kept at the current one, the anchor would hold other values than the
-  // file. A line that is no number keeps the current level.
-  for (const char* stufe : {"0", "9", "-2147483648", "2147483647", "99999999"}) {
+  // file; so is a whole number written otherwise ("3e0"), which would else
+  // be named by the values of the level kept. A line that is no number
+  // keeps the current level.
+  for (const char* stufe : {"0", "9", "-2147483648", "2147483647", "99999999", "3e0"}) {
     SCOPED_TRACE(stufe);
     std::vector<std::string> y = a.SpeicherText();
     y[33] = stufe;

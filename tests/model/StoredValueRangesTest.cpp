@@ -49,20 +49,20 @@ const Fall kFaelle[] = {
      "$EinspannPlatte",
      4,
      "3E38",
-     {"Platte \"Platte\"", "HolmLast", "3E38"}},
+     {"Platte \"Platte\"", "Holmlast = 3E38"}},
     {"PanelWidth", 'H', "$Platte", 1, "-4000", {"Breite", "-4000"}},
-    {"ConcreteUnitWeight", 'H', "$Platte", 4, "1e9", {"Betonwichte"}},
+    {"ConcreteUnitWeight", 'H', "$Platte", 4, "1e9", {"Wichte des Betons"}},
     {"HandEnteredPeakVelocityPressure", 'E', "$Platte", 9, "250", {"q_p", "250"}},
-    {"SuperimposedLoad", 'H', "$Weiter", 4, "5e30", {"Eigenlast"}},
+    {"SuperimposedLoad", 'H', "$Weiter", 4, "5e30", {"Linienlast"}},
     {"WindZoneOutsideTheTables", 'H', "$Platte", 7, "6", {"Windlastzone 6"}},
     {"TerrainTheZoneDoesNotOffer", 'E', "$Platte", 8, "2", {"Windlastzone 1", "Geländeart 2"}},
-    {"WallConcreteWithoutStrength", 'H', "$Weiter", 8, "C0/0", {"C0/0", "WandBeton"}},
+    {"WallConcreteWithoutStrength", 'H', "$Weiter", 8, "C0/0", {"C0/0", "Wandbeton"}},
     {"WallConcreteTheProgramDoesNotKnow", 'E', "$Weiter", 8, "Beton", {"Beton"}},
-    {"SupportLoadOfAPart", 'H', "$DZo1", 6, "1E20", {"DZo1", "Drucklast"}},
-    {"AirGapOfARestraintAnchor", 'E', "$PKE1", 4, "-50", {"PKE1", "Luftschicht"}},
-    {"FormOfAPanel", 'H', "$Form", 5, "1e12", {"Form.Breite"}},
+    {"SupportLoadOfAPart", 'H', "$DZo1", 6, "1E20", {"Abstützung oben links", "ständige Last"}},
+    {"AirGapOfARestraintAnchor", 'E', "$PKE1", 4, "-50", {"Einspannanker 2", "Luftschicht"}},
+    {"FormOfAPanel", 'H', "$Form", 5, "1e12", {"Aufdickung oder Öffnung, Breite"}},
     {"ChannelConcreteWithoutStrength", 'V', "$_Beton", 1, "C0/0", {"C0/0"}},
-    {"ChannelScrewLoad", 'V', "$_Last_0", 3, "3E38", {"Staendige_ZugLasten"}},
+    {"ChannelScrewLoad", 'V', "$_Last_0", 3, "3E38", {"ständige Zuglast"}},
     {"ChannelThickness", 'V', "$_BetonGeo", 5, "1e9", {"Dicke"}},
 };
 
@@ -278,7 +278,7 @@ TEST_F(StoredValueRanges, MessageFollowsTheLanguage) {
     Lesen('E', z);
     ADD_FAILURE() << "read without refusal";
   } catch (const StoredValueError& e) {
-    EXPECT_TRUE(karvelo::Contains(e.what(), "Panel \"Platte\": HolmLast")) << e.what();
+    EXPECT_TRUE(karvelo::Contains(e.what(), "Panel \"Platte\": handrail load")) << e.what();
     EXPECT_TRUE(karvelo::Contains(e.what(), "outside the admissible range")) << e.what();
   }
 }

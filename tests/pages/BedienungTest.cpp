@@ -4,6 +4,7 @@
 // change, the tree entry, the views in order, the page's own drawings and
 // the message.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -157,7 +158,12 @@ TEST_F(BedienungTest, PanelHangerRowsChangeThePanelAndNameWhatFollows) {
            return true;
          };
        },
-       {true, kHZ, 3, {}, karvelo::kWandabstandMeldung},
+       {true,
+        kHZ,
+        3,
+        {},
+        "Dabei ändern sich diese Werte:\n„Wandabstand“: 11,0 cm statt 6,0 cm "
+        "(Mindestabstand des Hängezugankers)"},
        [](const karvelo::Dokument& d, const TFolgen& r) {
          const TFertigteilHZ& p = d.FT.Aktuell();
          EXPECT_EQ(p.PKH1().GetAnkerTyp(true), "PK-H2");
@@ -344,6 +350,50 @@ TEST_F(BedienungTest, RestraintAnchorRowsChangeThePanelAndNameWhatFollows) {
        {}},
   };
   Pruefen(Familie::EJ, karvelo::PKE_Bedienungen(), faelle);
+}
+
+// A restraint panel read without any anchor block holds two anchors with
+// the reader's defaults, written as none until the user sets them: every
+// row that sets the anchors' values makes them the user's (the position
+// of the added anchor still waits); a row of the panel does not.
+TEST_F(BedienungTest, AnAnchorRowMakesTheAnchorsTheReaderGaveDefaultsTheUsers) {
+  using enum TBedienArt;
+  const struct {
+    const char* control;
+    TBedienArt art;
+    TBedienEreignis ereignis;
+    bool anker;
+  } faelle[] = {
+      {"CB_PKE_Ankertyp", Auswahl, Item(1, "PK-EJ"), true},
+      {"CB_PKE_Profiltyp", Auswahl, Item(3), true},
+      {"CB_PKE_Material", Auswahl, Item(1, "A4"), true},
+      {"CB_PKE_ProfilLaenge", Auswahl, Item(0), true},
+      {"Btn_PKE_Laststufe", Klick, {}, true},
+      {"Ch_PKE_Edelstahlbewehrung", Haken, Box(true), true},
+      {"Ch_PKE_BetondeckungInnen", Haken, Box(true), true},
+      {"CB_PKE_W_Windlastzone", Auswahl, Item(1), false},
+      {"Ch_PKE_Wind_Innen_Oben", Haken, Box(true), false},
+  };
+  std::vector<std::string> ohneAnker = TFertigteilEJ().SpeicherText();
+  ohneAnker.erase(std::find(ohneAnker.begin(), ohneAnker.end(), "$PKE0"), ohneAnker.end());
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.control);
+    TProjektEditor ed;
+    TFertigteilEJ& p = ed.Projekt().FE.Aktuell();
+    p.Laden(ohneAnker);
+    ASSERT_TRUE(p.GetVorgabeAnker());
+    TBedienEreignis e = f.ereignis;
+    e.FeldText = [](const std::string& n) { return n == "CB_PKE_q_k" ? "1,0" : "523"; };
+    e.FeldIndex = [](const std::string&) { return -1; };
+    e.FeldHaken = [](const std::string&) { return false; };
+    e.FeldAktiv = [](const std::string&) { return false; };
+    DialogAufrufe dialoge;
+    ed.Bedienen(Familie::EJ, Zeile(karvelo::PKE_Bedienungen(), f.control, f.art), e, dialoge);
+    EXPECT_EQ(p.GetVorgabeAnker(), !f.anker);
+    EXPECT_TRUE(p.GetAnkerErgaenzt());
+    const std::vector<std::string> block = p.SpeicherText();
+    EXPECT_EQ(std::count(block.begin(), block.end(), "$PKE0"), f.anker ? 1 : 0);
+  }
 }
 
 TEST_F(BedienungTest, AnchorChannelRowsChangeTheElementAndNameWhatFollows) {

@@ -470,22 +470,33 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelSaysWhatItCannotKeep) {
 // "autom. Auswahl" gives each hanger the level its own load needs, also
 // where the wall distance is too small for that level: the wall distance is
 // raised to what the level needs, as after the hanger chooser, and the
-// message says so; where the wall distance suffices, it stays and nothing
-// is said. Unsymmetric loads, hangers 20 and 140 cm from their edges: the
-// hanger nearer the middle needs "38,0", which needs 7 cm; on either side.
+// message names it with its new value among the values that changed, in
+// the window's language; where the wall distance suffices, it stays and
+// nothing is said. Unsymmetric loads, hangers 20 and 140 cm from their
+// edges: the hanger nearer the middle needs "38,0", which needs 7 cm; on
+// either side.
 TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
   struct Fall {
     const char *links, *rechts, *abstand;
     const char *erste, *zweite;  // the levels of PKH1, PKH2
     bool angehoben;
+    int32_t sprache = karvelo::kDeutsch;
   };
+  const std::string deutsch =
+      "Dabei ändern sich diese Werte:\n„Wandabstand“: 7,0 cm statt 6,0 cm (Mindestabstand des "
+      "Hängezugankers)";
+  const std::string englisch =
+      "These values change with it:\n\"Wall distance\": 7,0 cm instead of 6,0 cm (the panel "
+      "hanger's minimum distance)";
   const Fall faelle[] = {
       {"20", "140", "6", "13,5", "38,0", true},
       {"140", "20", "6", "38,0", "13,5", true},
       {"20", "140", "7", "13,5", "38,0", false},
+      {"20", "140", "6", "13,5", "38,0", true, karvelo::kEnglisch},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.links) + " / " + f.rechts + " cm at " + f.abstand + " cm");
+    const karvelo::SprachBereich sprache(f.sprache);
     Seite s;
     s.Haken("Ch_PKH_LastenUnsymmetrisch", true);
     s.Tippen("TE_FTGeo_Abstand", f.abstand);
@@ -495,11 +506,7 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
     EXPECT_EQ(s.P().PKH1().GesetzteLast, f.erste);
     EXPECT_EQ(s.P().PKH2().GesetzteLast, f.zweite);
     EXPECT_FLOAT_EQ(s.P().GetAbstand(), 70);
-    EXPECT_EQ(Contains(r.Meldung, std::string(karvelo::kWandabstandMeldung)), f.angehoben)
-        << r.Meldung;
-    if (!f.angehoben) {
-      EXPECT_EQ(r.Meldung, "");
-    }
+    EXPECT_EQ(r.Meldung, !f.angehoben ? "" : f.sprache == karvelo::kDeutsch ? deutsch : englisch);
     // Each hanger carries its load at its level: the hangers pass.
     const TPKHErgebnis e = PKH_Ergebnis(s.P());
     EXPECT_FALSE(e.Verdikt[kPKHHaengerOrt].Faellt);

@@ -36,6 +36,7 @@
 #include "model/panel/ZahnhalteAnker.h"
 #include "pages/Bedienung.h"
 #include "pages/Feldnamen.h"
+#include "pages/PKH_Ansicht.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/PKH_Teilwechsel.h"
 #include "pages/ProjektEditor.h"
@@ -254,9 +255,11 @@ class Verlauf {
 
   // After the fastening-type dialog or the hanger chooser on the same panel
   // (`vorher`: its bounds before): every bound the step broke, or took
-  // further from its limit, is named in its message.
+  // further from its limit, is named in its message (the pairs' vertical
+  // distance once, as the page names it).
   void SchlechterPruefen(const std::vector<TBaumangel>& vorher, const std::string& schritt) {
     for (const TBaumangel& m : P().Baumaengel()) {
+      if (karvelo::PKH_ZweiteNennung(m)) continue;
       const auto v = std::find_if(vorher.begin(), vorher.end(), [&m](const TBaumangel& b) {
         return b.Lage == m.Lage && b.Text == m.Text && b.Wo == m.Wo;
       });

@@ -339,15 +339,15 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
     EXPECT_EQ(e.Hinweise[1],
               "Platte „" + zweite + "“ wurde geöffnet, bitte beachten Sie: Zeile " +
                   nr(bloecke[1] + 11) +
-                  " (c_pe1_Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  " (c_pe,1 Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
                   "Platte ist nicht nachgewiesen; Zeile " +
                   nr(bloecke[1] + 10) +
-                  " (c_pe1_Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  " (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
                   "Platte ist nicht nachgewiesen");
     EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + nr(bloecke[0] + 9) +
-                                            " (q_p): q_p ist nicht eingegeben, und die Tabelle "
+                                            " (Geschwindigkeitsdruck q_p): q_p ist nicht eingegeben, und die Tabelle "
                                             "gibt für Windlastzone und Gebäudehöhe keinen an"))
         << e.Hinweise[0];
     for (const std::string& h : e.Hinweise) EXPECT_FALSE(Contains(h, "angepasst")) << h;
@@ -366,7 +366,7 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
                                      std::to_string(bloecke[1] + 12) +
-                                     " (c_pe1_Druck): the pressure coefficient is not entered "
+                                     " (c_pe,1 Druck): the pressure coefficient is not entered "
                                      "in wind zone \"Other\"; until it is entered, the wind "
                                      "loads are no number and the panel is not verified"))
       << hinweise;
@@ -389,10 +389,10 @@ TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
-                       "Zeile 38 (c_pe1_Sog): der Druckbeiwert ist in Windlastzone "
+                       "Zeile 38 (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone "
                        "„Sonstige“ nicht eingegeben; die Windlasten sind keine Zahl"))
       << hinweise;
-  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe1_Druck)")) << hinweise;
+  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe,1 Druck)")) << hinweise;
   ASSERT_EQ(d.FT.Anzahl(), 7);
   EXPECT_TRUE(PKH_Ergebnis(d.FT[0]).Verdikt[kPKHObenOrt].Faellt);
   EXPECT_TRUE(std::isnan(d.FT[0].GetWindDruck()));

@@ -715,4 +715,43 @@ TEST_F(PKE_OberflaecheTest, AnchorsAddedOnReadingFailUntilAPositionIsEntered) {
             std::string::npos);
 }
 
+// Anchors the reader gave its defaults (the file held no anchor block) ask
+// for type, level and positions; the panel is saved without them. A value
+// typed for the anchors makes them the user's (saved as the panel's first
+// anchor, the added one's position still asked for); a value of the panel
+// does not; a position confirms all.
+TEST_F(PKE_OberflaecheTest, AnchorsWithTheReadersDefaultsAskForTypeLevelAndPosition) {
+  std::vector<std::string> block = TFertigteilEJ().SpeicherText();
+  block.erase(std::find(block.begin(), block.end(), "$PKE0"), block.end());
+  const auto anker = [](const TFertigteilEJ& p) {
+    const std::vector<std::string> z = p.SpeicherText();
+    return std::count_if(z.begin(), z.end(),
+                         [](const std::string& l) { return l.rfind("$PKE", 0) == 0; });
+  };
+  const auto hinweis = [this](TFertigteilEJ& p, int32_t id) {
+    return Ergebnis(p).Hinweis.Text(karvelo::kDeutsch).find(GetStringFromResource(id, 0)) !=
+           std::string::npos;
+  };
+  for (const char* edit : {"TE_PKE_ProfilLaenge", "TE_PKE_BetondeckungInnen"}) {
+    SCOPED_TRACE(edit);
+    TFertigteilEJ& p = P();
+    p.Laden(block);
+    ASSERT_TRUE(p.GetVorgabeAnker());
+    EXPECT_TRUE(hinweis(p, 9604));
+    EXPECT_EQ(anker(p), 0);
+    Eingeben("TE_FEGeo_Abstand", "12");
+    EXPECT_TRUE(p.GetVorgabeAnker());
+    EXPECT_EQ(anker(p), 0);
+    Eingeben(edit, "4");
+    EXPECT_FALSE(p.GetVorgabeAnker());
+    EXPECT_TRUE(p.GetAnkerErgaenzt());
+    EXPECT_TRUE(hinweis(p, 9601));
+    EXPECT_EQ(anker(p), 1);
+    Eingeben("TE_PKE_AnkerPos3", "60");
+    EXPECT_FALSE(p.GetAnkerErgaenzt());
+    EXPECT_FALSE(hinweis(p, 9601) || hinweis(p, 9604));
+    EXPECT_EQ(anker(p), 2);
+  }
+}
+
 }  // namespace

@@ -142,4 +142,40 @@ TEST_F(PKH_FertigteiltypTest, AnAHangerChosenPutsTheUpperSupportsBelowItsHead) {
   }
 }
 
+// The pairs' vertical distance is one bound of both pairs: a step's message
+// names it once, as the page's note does. A panel 50 cm high, the hangers'
+// height 25 cm by hand, then PK-H1A-22,0: the supports have no room for
+// their distance below its head; "Pos. anpassen" cannot keep it either.
+TEST_F(PKH_FertigteiltypTest, TheSupportsDistanceIsNamedOnce) {
+  karvelo::TProjektEditor ed;
+  ed.PKH_PlatteZeigen();
+  ed.AnkerNeu(Familie::HZ);
+  karvelo::DialogAufrufe dialoge;
+  dialoge.WarnungZeigen = [](const auto&) { return true; };
+  dialoge.AnkerWaehlen = [](karvelo::AnkerAuswahl& a) {
+    a.Anker = "PK-H1A-22,0";
+    return true;
+  };
+  const auto bedienen = [&](const std::string& control, bool haken = false) {
+    karvelo::TBedienEreignis e;
+    e.Haken = haken;
+    karvelo::TFolgen r;
+    for (const auto& z : karvelo::PKH_Bedienungen()) {
+      if (z.Control == control) r = ed.Bedienen(Familie::HZ, z, e, dialoge);
+    }
+    return r.Meldung;
+  };
+  ed.Eingabe(Zeile("TE_FTGeo_Hoehe"), "50");
+  bedienen("Ch_PKH_Hoehe", true);
+  ed.Eingabe(Zeile("TE_PKH_Hoehe"), "25");
+  const std::string oben = "Abstand der Abstützungen oben über den Abstützungen unten";
+  const std::string unten = "Abstand der Abstützungen unten unter den Abstützungen oben";
+  for (const char* control : {"Btn_PKH_Anker", "Btn_PKH_PositionSetzen"}) {
+    SCOPED_TRACE(control);
+    const std::string meldung = bedienen(control);
+    EXPECT_TRUE(karvelo::Contains(meldung, oben + ": 165 mm < 200 mm")) << meldung;
+    EXPECT_FALSE(karvelo::Contains(meldung, unten)) << meldung;
+  }
+}
+
 }  // namespace

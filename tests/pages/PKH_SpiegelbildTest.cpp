@@ -130,10 +130,10 @@ TEST_F(PKH_SpiegelbildTest, ALayoutAndItsMirrorImageGetOneVerdict) {
   }
 }
 
-// The hangers' angle, their button and their designation in the fastening
-// summary: each hanger's own where the two differ (the loads take each
-// hanger's own), the left one first; one value where they agree.
-TEST_F(PKH_SpiegelbildTest, TheAngleFieldShowsEachHangersOwn) {
+// The hangers' angle and height, their button and their designation in
+// the fastening summary: each hanger's own where the two differ (the loads
+// take each hanger's own), the left one first; one value where they agree.
+TEST_F(PKH_SpiegelbildTest, TheAngleAndHeightFieldsShowEachHangersOwn) {
   Seite s, m, gleich;
   Aufbauen(s, {"155", "185"});
   Aufbauen(m, {"185", "155"});
@@ -142,6 +142,12 @@ TEST_F(PKH_SpiegelbildTest, TheAngleFieldShowsEachHangersOwn) {
   EXPECT_EQ(s.Ansicht().Texte.at("TE_PKH_Winkel").Text, "25,0 / 22,5");
   EXPECT_EQ(m.Ansicht().Texte.at("TE_PKH_Winkel").Text, "22,5 / 25,0");
   EXPECT_EQ(gleich.Ansicht().Texte.at("TE_PKH_Winkel").Text, "22,5");
+  const auto cm = [](float mm) { return Runden(mm / 10, 1); };
+  const std::string h1 = cm(s.P().PKH1().GetHoehe()), h2 = cm(s.P().PKH2().GetHoehe());
+  ASSERT_NE(h1, h2);
+  EXPECT_EQ(s.Ansicht().Texte.at("TE_PKH_Hoehe").Text, h1 + " / " + h2);
+  EXPECT_EQ(m.Ansicht().Texte.at("TE_PKH_Hoehe").Text, h2 + " / " + h1);
+  EXPECT_EQ(gleich.Ansicht().Texte.at("TE_PKH_Hoehe").Text, cm(gleich.P().PKH1().GetHoehe()));
   const std::string beide = s.P().PKH1().GetAnkerName() + " / " + s.P().PKH2().GetAnkerName();
   for (const char* feld : {"Btn_PKH_Anker", "LB_Detail_PKH_Bez"}) {
     EXPECT_EQ(s.Ansicht().Texte.at(feld).Text, beide) << feld;

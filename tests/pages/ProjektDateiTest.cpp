@@ -350,7 +350,7 @@ TEST_F(ProjektDateiTest, ANameWithAnInvisibleCharacterOpensWithoutItInEveryFamil
       ASSERT_EQ(hinweise.size(), 1u);
       EXPECT_TRUE(karvelo::Contains(
           hinweise[0],
-          "Zeile " + std::to_string(nr + 1) + " (PlattenName): unsichtbare Zeichen entfernt"))
+          "Zeile " + std::to_string(nr + 1) + " (Plattenname): unsichtbare Zeichen entfernt"))
           << hinweise[0];
       EXPECT_FALSE(editor.Projekt().Datei.NurLesen());
 

@@ -159,7 +159,7 @@ TEST_F(VKA_LastBereichTest, FactorsTheElementCannotHoldAreRefusedAtOnce) {
   e.Neuberechnen();
   const std::string m = Beiwert("CB_VKA_veraenderlich", "1,00");
   EXPECT_TRUE(Contains(m, "nicht speichern")) << m;
-  EXPECT_TRUE(Contains(m, "Staendige_ZugLasten = 285")) << m;
+  EXPECT_TRUE(Contains(m, "ständige Zuglast = 285")) << m;
   EXPECT_EQ(e.GetBeiwert_Veraenderliche_Last(), 1.5f);
   SpeichernUndWiederOeffnen();
   Modus(false);

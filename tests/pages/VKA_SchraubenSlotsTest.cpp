@@ -37,7 +37,7 @@ TEST_F(VKA_SchraubenSlotsTest, AnEmptyFirstSlotIsClosedOnReadingAndSavesAsRead) 
   ASSERT_TRUE(r.Ok()) << r.Meldung;
   // The note names what moved.
   ASSERT_EQ(r.Hinweise.size(), 1u);
-  EXPECT_TRUE(karvelo::Contains(r.Hinweise[0], "Schraubenraster[0]")) << r.Hinweise[0];
+  EXPECT_TRUE(karvelo::Contains(r.Hinweise[0], "Schraubenabstand der Schraube 1")) << r.Hinweise[0];
   const TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
   EXPECT_EQ(e.Schraubenraster, (std::vector<float>{75, 100, 50, 0}));
   EXPECT_EQ(e.ZugLast, (std::vector<float>{1, 2, 3, 0}));

@@ -99,7 +99,8 @@ TEST(ZusatzlastenBerichtTest, TheCarrierIsVerifiedForEachSupportOfTheCarriedPane
   Dokument d;
   const DateiErgebnis e = d.AusText(quelle.DateiText(), "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
-  EXPECT_TRUE(Contains(Join(e.Hinweise, "\n"), "ZusatzLast")) << Join(e.Hinweise, "\n");
+  EXPECT_TRUE(Contains(Join(e.Hinweise, "\n"), "(Zusatzlast Eigengewicht)"))
+      << Join(e.Hinweise, "\n");
   const TFertigteilHZ& t = d.FT[0];
   EXPECT_EQ(Runden(t.GetZusatzLast(), 2), "3,00");
   EXPECT_EQ(t.GetZusatzMassgebend(), 0);

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "core/Text.h"
 #include "ui/Interaktion.h"
 #include "ui/ScriptedInteraktion.h"
 
@@ -120,6 +126,94 @@ TEST(ScriptedInteraktionTest, AMessageWhileAScriptedDialogFillsLeavesTheDialogsS
   EXPECT_EQ(gesehen, (std::vector<int>{1, 2}));
   EXPECT_TRUE(script.AllAnswered());
   EXPECT_TRUE(script.Unexpected().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A message naming many objects (the state notes of a project whose panels
+// all wait for wind values) scrolls inside the box: the box and its OK
+// button stay on the screen, and the text stays whole. A short one shows as
+// before.
+TEST(QtInteraktionTest, ALongMessageScrollsAndItsButtonsStayOnTheScreen) {
+  QStringList zeilen;
+  for (int i = 1; i <= 120; ++i) {
+    zeilen << QStringLiteral(
+                  "Brüstung %1 kann noch nicht nachgewiesen werden: q_p muss "
+                  "eingegeben werden.")
+                  .arg(i);
+  }
+  const QString lang = zeilen.join(QStringLiteral("\n\n"));
+  for (const bool details : {false, true}) {
+    for (const bool langer : {true, false}) {
+      SCOPED_TRACE(std::string(details ? "with details" : "message") + (langer ? " long" : ""));
+      const QString text = langer ? lang : zeilen.front();
+      bool gesehen = false;
+      QTimer warten;
+      warten.setInterval(10);
+      QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        warten.stop();
+        gesehen = true;
+        const QRect schirm = box->screen()->availableGeometry();
+        EXPECT_LE(box->frameGeometry().height(), schirm.height());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        EXPECT_NE(ok, nullptr);
+        if (ok != nullptr) {
+          const QRect knopf(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+          EXPECT_TRUE(schirm.contains(knopf)) << knopf.y() << " " << schirm.height();
+        }
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        EXPECT_NE(label, nullptr);
+        if (label != nullptr) {
+          EXPECT_EQ(label->text(), text);
+        }
+        EXPECT_EQ(box->findChild<QScrollArea*>(QStringLiteral("SA_Meldung")) != nullptr, langer);
+        box->done(QMessageBox::Ok);
+      });
+      warten.start();
+      QtInteraktion ui;
+      if (details) {
+        ui.MessageDetails(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"),
+                          text, text);
+      } else {
+        ui.Message(nullptr, MessageKind::Information, QStringLiteral("KARVELOstructor"), text,
+                   QMessageBox::Ok, QMessageBox::Ok);
+      }
+      EXPECT_TRUE(gesehen);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrapped message or note never breaks a unit made of two at its slash
+// ("kN/" at a line's end, "m²" at the next one's start), at any width.
+TEST(QtInteraktionTest, AUnitIsNotBrokenAtItsSlash) {
+  const QString text = QString::fromStdString(karvelo::EinheitenBinden(
+      "Bitte geben Sie den Geschwindigkeitsdruck in kN/m² ein, 24,0 N/mm² ist die Festigkeit."));
+  const QFont schrift = QApplication::font();
+  int zeilen = 0;
+  for (int breite = 20; breite <= 600; breite += 2) {
+    QTextLayout layout(text, schrift);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+      z.setLineWidth(breite);
+      const QString zeile = text.mid(z.textStart(), z.textLength()).trimmed();
+      EXPECT_FALSE(zeile.endsWith(QChar(u'/')) || zeile.endsWith(QStringLiteral("/\u2060")))
+          << breite << " " << zeile.toStdString();
+      ++zeilen;
+    }
+    layout.endLayout();
+  }
+  EXPECT_GT(zeilen, 0);
 }
 
 }  // namespace
