@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -14,10 +15,12 @@
 namespace hz = karvelo::hz;
 using karvelo::Contains;
 
-bool TFertigteilHZ::LastverteilungMoeglich() const {
+bool TFertigteilHZ::HebelVorhanden() const {
   if (LastenSymmetrisch) return dzo1_->GetPosY() - dzu1_->GetPosY() > 0;
   return pkh1_->GetPosX() - pkh2_->GetPosX() != 0;
 }
+
+bool TFertigteilHZ::LastverteilungMoeglich() const { return HebelVorhanden() && lastenImBereich_; }
 
 bool TFertigteilHZ::EingabenEndlich() const {
   if (!TFertigteil::EingabenEndlich() || !std::isfinite(MaxFuge)) return false;
@@ -56,7 +59,12 @@ karvelo::Textfolge TFertigteilHZ::LastHinweis() const {
   karvelo::Textfolge t;
   // A layout the distribution has no geometry for: the loads it cannot
   // give, and the bound of the layout that keeps it from them.
-  if (EingabenEndlich() && !LastverteilungMoeglich()) t.Id(LastenSymmetrisch ? 9781 : 9782);
+  if (EingabenEndlich() && !LastverteilungMoeglich()) {
+    if (HebelVorhanden())
+      t.Id(LastenSymmetrisch ? 9785 : 9786);
+    else
+      t.Id(LastenSymmetrisch ? 9781 : 9782);
+  }
   if (EingabenEndlich() && LastenSymmetrisch && LastverteilungMoeglich() &&
       !StufenVorhanden(*pkh1_, *pkh2_)) {
     t.Id(9892);
@@ -122,6 +130,16 @@ void TFertigteilHZ::Ankerlasten() {
     pkh1_->MaszeSetzen("");
     pkh2_->MaszeSetzen("");
   };
+  lastenImBereich_ = true;
+  // A load beyond kLastGrenze is no load a part can carry: a lever arm of a
+  // fraction of a millimetre gives it. Such loads are no numbers, as where
+  // the arm is zero.
+  const auto imBereich = [](std::initializer_list<float> werte) {
+    for (const float v : werte) {
+      if (std::isfinite(v) && std::fabs(v) > kLastGrenze) return false;
+    }
+    return true;
+  };
   if (!EingabenEndlich()) {
     ohneLast();
     if (LastenSymmetrisch) stuetzlastenOhneZahl();
@@ -135,7 +153,7 @@ void TFertigteilHZ::Ankerlasten() {
   // leave the supports without their lever arm, while the hangers still
   // carry their halves. The positions are reported invalid, the parts shown
   // as failed and EingabeHinweis says why.
-  const bool moeglich = LastverteilungMoeglich();
+  const bool moeglich = HebelVorhanden();
   if (!moeglich && !LastenSymmetrisch) {
     ohneLast();
     minima();
@@ -169,6 +187,11 @@ void TFertigteilHZ::Ankerlasten() {
   pkh1_->MaszeSetzen("");
   pkh2_->MaszeSetzen("");
   if (!LastenSymmetrisch) {
+    if (!imBereich({pkh1_->GetLast(), pkh2_->GetLast(), pkh1_->GetSchraeglast(),
+                    pkh2_->GetSchraeglast()})) {
+      lastenImBereich_ = false;
+      ohneLast();
+    }
     minima();
     return;
   }
@@ -220,6 +243,14 @@ void TFertigteilHZ::Ankerlasten() {
   dzu2_->SetWindsog(wsU);
   dzo1_->SetWindsog(wsO);
   dzo2_->SetWindsog(wsO);
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    const TBauteil& b = Bauteil(z);
+    if (!imBereich({b.GetDrucklast(), b.GetWindDruck(), b.GetWindSog()})) {
+      lastenImBereich_ = false;
+      stuetzlastenOhneZahl();
+      break;
+    }
+  }
   minima();
 }
 

@@ -319,6 +319,62 @@ TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
   }
 }
 
+// A lever arm of a fraction of a millimetre (hangers all but at one place
+// with unsymmetric loads, upper supports all but on the lower ones) would
+// give loads far beyond what any part carries and the file holds: they are
+// no numbers, as at an arm of zero, the panel is saved so and named, and it
+// opens again as it was saved, waiting with the same note.
+TEST_F(DateiSchutzTest, ALeverArmTooShortForItsLoadsIsSavedWaitingAndOpensSo) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilHZ&)> setzen;
+    const char* hinweis;
+  };
+  const std::vector<Fall> faelle = {
+      {"hangers 0,05 mm apart",
+       [](TFertigteilHZ& p) {
+         p.SetLastenSymmetrisch(false);
+         p.PKH1().SetPosX(-1200.0f);
+         p.PKH2().SetPosX(-1200.05f);
+       },
+       "Hängezuganker kaum auseinander: ihre Lasten lägen über 100000 kN"},
+      {"upper supports 0,001 mm above the lower ones",
+       [](TFertigteilHZ& p) {
+         const float y = p.DZu1().GetPosY() + 0.001f;
+         p.DZo1().SetPosY(y);
+         p.DZo2().SetPosY(y);
+       },
+       "Abstützungen oben kaum über den unteren: ihre Auflagerlasten lägen über 100000 kN"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dokument d(Detailnamen::AusDatei);
+    Fuellen(d);
+    f.setzen(d.FT[1]);
+    d.FT[1].Neuberechnen();
+    ASSERT_FALSE(d.FT[1].LastverteilungMoeglich());
+    ASSERT_TRUE(Enthaelt(d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch), f.hinweis))
+        << d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch);
+    const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
+    const auto e = d.DateiSpeichern(pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string genannt = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Enthaelt(genannt, "„P2“") && Enthaelt(genannt, f.hinweis)) << genannt;
+
+    // A copy: the saving project holds the file's lock.
+    const std::string kopie = ordner_.datei(std::string(f.name) + " Kopie.krv");
+    fs::copy_file(pfad, kopie);
+    Dokument g(Detailnamen::AusDatei);
+    const auto r = g.DateiLaden(kopie);
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    ASSERT_EQ(g.FT.Anzahl(), 2);
+    EXPECT_FALSE(g.FT[1].LastverteilungMoeglich());
+    EXPECT_EQ(g.FT[1].EingabeHinweis().Text(karvelo::kDeutsch),
+              d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch));
+    EXPECT_EQ(g.DateiText(), d.DateiText());
+  }
+}
+
 // A value no page gives that the file cannot hold as it stands: a handrail
 // load of ∞ (out of its range) or a screw load that is no number (the
 // channel element writes its decimals as numbers only). A load the page
@@ -332,7 +388,7 @@ TEST_F(DateiSchutzTest, AValueTheFileCannotHoldIsNotSavedAndTheFileStays) {
   };
   const std::vector<Fall> faelle = {
       {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“",
-       "HolmLast = INF liegt außerhalb"},
+       "Holmlast = INF liegt außerhalb"},
       {"NaN load of a screw", [](Dokument& d) { d.FM[1].Staendige_QuerLasten[0] = NAN; },
        "Fertigteil „VKA 2“", "keine endliche Zahl"},
   };

@@ -175,9 +175,9 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
       std::string hinweise;
       for (const std::string& h : r.Hinweise) hinweise += h + "\n";
       // The line and the field named, with both values.
-      EXPECT_TRUE(karvelo::Contains(hinweise, "(Abstützung oben rechts: Lage senkrecht): " +
-                                                  DateiZahl(oben) + " statt " + DateiZahl(y) +
-                                                  " aus der Datei"))
+      EXPECT_TRUE(karvelo::Contains(
+          hinweise, "(Abstützung oben rechts: Lage senkrecht): " + DateiZahl(oben) + " statt " +
+                        DateiZahl(y) + " aus der Datei"))
           << hinweise;
       EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile ")) << hinweise;
       TFertigteilHZ& p = offen.FT[0];

@@ -346,9 +346,11 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
                   " (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
                   "Platte ist nicht nachgewiesen");
-    EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + nr(bloecke[0] + 9) +
-                                            " (Geschwindigkeitsdruck q_p): q_p ist nicht eingegeben, und die Tabelle "
-                                            "gibt für Windlastzone und Gebäudehöhe keinen an"))
+    EXPECT_TRUE(
+        Contains(e.Hinweise[0],
+                 "Zeile " + nr(bloecke[0] + 9) +
+                     " (Geschwindigkeitsdruck q_p): q_p ist nicht eingegeben, und die Tabelle "
+                     "gibt für Windlastzone und Gebäudehöhe keinen an"))
         << e.Hinweise[0];
     for (const std::string& h : e.Hinweise) EXPECT_FALSE(Contains(h, "angepasst")) << h;
     // Recomputed as the pages do and saved, it opens with the same notes.
@@ -366,7 +368,7 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
                                      std::to_string(bloecke[1] + 12) +
-                                     " (c_pe,1 Druck): the pressure coefficient is not entered "
+                                     " (c_pe,1 pressure): the pressure coefficient is not entered "
                                      "in wind zone \"Other\"; until it is entered, the wind "
                                      "loads are no number and the panel is not verified"))
       << hinweise;
