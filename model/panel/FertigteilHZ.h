@@ -242,14 +242,16 @@ class TFertigteilHZ : public TFertigteil {
   // False when the loads cannot be distributed: in the symmetric mode the
   // upper parts do not lie above the lower ones (y_o − y_u ≤ 0); in the
   // unsymmetric mode the hangers stand at one X (x1 − x2 = 0). Also false
-  // after Ankerlasten when the lever arm is so short (a fraction of a
-  // millimetre) that the loads it divides by it would lie beyond
-  // kLastGrenze: no part carries such a load, and the project file keeps
-  // none. The result display shows the parts as failed then.
+  // after Ankerlasten when the lever arm is shorter than kKurzerHebel and
+  // the loads divided by it would lie beyond kLastGrenze: no part carries
+  // such a load, and the project file keeps none. The result display shows
+  // the parts as failed then.
   bool LastverteilungMoeglich() const;
   // The largest amount of a load the distribution gives (kN); the project
   // file's range of a part's load.
   static constexpr float kLastGrenze = 1e5f;
+  // A lever arm below the millimetre the pages type positions in (mm).
+  static constexpr float kKurzerHebel = 1.0f;
   // The panel's inputs and the six parts' positions and air gaps are numbers.
   bool EingabenEndlich() const override;
   // What the user must still enter or change before the panel can be

@@ -133,8 +133,10 @@ void TFertigteilHZ::Ankerlasten() {
   lastenImBereich_ = true;
   // A load beyond kLastGrenze is no load a part can carry: a lever arm of a
   // fraction of a millimetre gives it. Such loads are no numbers, as where
-  // the arm is zero.
-  const auto imBereich = [](std::initializer_list<float> werte) {
+  // the arm is zero. (An input that gives such loads at an arm of ordinary
+  // length is refused where it is typed and where it is read.)
+  const auto imBereich = [](float hebel, std::initializer_list<float> werte) {
+    if (!(std::fabs(hebel) < kKurzerHebel)) return true;
     for (const float v : werte) {
       if (std::isfinite(v) && std::fabs(v) > kLastGrenze) return false;
     }
@@ -187,7 +189,8 @@ void TFertigteilHZ::Ankerlasten() {
   pkh1_->MaszeSetzen("");
   pkh2_->MaszeSetzen("");
   if (!LastenSymmetrisch) {
-    if (!imBereich({pkh1_->GetLast(), pkh2_->GetLast(), pkh1_->GetSchraeglast(),
+    if (!imBereich(pkh1_->GetPosX() - pkh2_->GetPosX(),
+                   {pkh1_->GetLast(), pkh2_->GetLast(), pkh1_->GetSchraeglast(),
                     pkh2_->GetSchraeglast()})) {
       lastenImBereich_ = false;
       ohneLast();
@@ -245,7 +248,7 @@ void TFertigteilHZ::Ankerlasten() {
   dzo2_->SetWindsog(wsO);
   for (int32_t z = kDZo1; z <= kDZu2; ++z) {
     const TBauteil& b = Bauteil(z);
-    if (!imBereich({b.GetDrucklast(), b.GetWindDruck(), b.GetWindSog()})) {
+    if (!imBereich(c, {b.GetDrucklast(), b.GetWindDruck(), b.GetWindSog()})) {
       lastenImBereich_ = false;
       stuetzlastenOhneZahl();
       break;
