@@ -67,6 +67,21 @@ HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLes
   return {text, alle};
 }
 
+// After a save, the panels it wrote that cannot be verified yet, one
+// paragraph each under the save's heading: the first few in the box, "und n
+// weitere", every one in its details area.
+HinweisBox NichtNachgewiesenFuerBox(const std::vector<std::string>& platten) {
+  constexpr std::size_t kSichtbar = 8;
+  const QString kopf = Text(9250) + "\n\n";
+  const QString alle = kopf + Q(karvelo::Join(platten, "\n\n"));
+  if (platten.size() <= kSichtbar + 1) return {alle, {}};
+  const std::vector<std::string> erste(platten.begin(),
+                                       platten.begin() + static_cast<std::ptrdiff_t>(kSichtbar));
+  return {kopf + Q(karvelo::Join(erste, "\n\n")) + "\n\n" +
+              Text(9249).replace("%1", QString::number(platten.size() - kSichtbar)),
+          alle};
+}
+
 }  // namespace
 
 TF_Main::TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, QWidget* parent)
@@ -342,6 +357,13 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
   FolgenAnwenden(Editor().Speichern(ziel.toStdString()));
   if (!Editor().LetzteDatei().Ok()) return false;
   ProjektPfadSetzen(Q(Projekt().Datei.DateiPfad()));
+  // Saved as they stand: the panels that still wait for a value, each with
+  // what it needs.
+  if (const std::vector<std::string>& offen = Editor().LetzteDatei().Hinweise; !offen.empty()) {
+    const HinweisBox box = NichtNachgewiesenFuerBox(offen);
+    ui.MessageDetails(this, MessageKind::Information, QStringLiteral("KARVELOstructor"), box.Text,
+                      box.Alle);
+  }
   return true;
 }
 

@@ -213,4 +213,10 @@ std::string EinsKommaFuenfImLocale(const char* localeName) {
 
 std::string ZahlText(float Zahl) { return karvelo::FormatShortest(Zahl, Dezimaltrenner()); }
 
+std::string DateiZahl(float Zahl) {
+  if (std::isnan(Zahl)) return "-";
+  if (std::isinf(Zahl)) return Zahl > 0 ? "\u221E" : "-\u221E";
+  return ZahlText(Zahl);
+}
+
 std::string BoolText(bool Wert) { return Wert ? "-1" : "0"; }

@@ -139,5 +139,13 @@ std::string EinsKommaFuenfImLocale(const char* localeName = "");
 // "0,1" for 0.1f).
 std::string ZahlText(float Zahl);
 
+// A decimal of a panel or part block of the project file: the shortest text
+// that reads back as the float (ZahlText), so that a project opened from
+// its file holds every value the page held, to the last bit; a value that
+// is no number (a support load the distribution cannot give, a load not
+// given) as the page shows it, "-", and an infinite one as "∞" or "-∞".
+// The file readers take these texts back (karvelo::Section::readFloat).
+std::string DateiZahl(float Zahl);
+
 // Booleans as the project file writes them: "-1" and "0".
 std::string BoolText(bool Wert);

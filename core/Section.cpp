@@ -30,7 +30,29 @@ std::vector<std::string> Section::lines() const {
   return std::vector<std::string>(anfang, anfang + size_);
 }
 
+namespace {
+// A decimal the file writes as no number: NaN for "-", the infinities for
+// "∞" and "-∞" (DateiZahl).
+bool KeineZahl(const std::string& zeile, double& wert) {
+  const std::string_view z = TrimBlanks(zeile);
+  if (z == "-") {
+    wert = std::numeric_limits<double>::quiet_NaN();
+  } else if (z == "\u221E") {
+    wert = std::numeric_limits<double>::infinity();
+  } else if (z == "-\u221E") {
+    wert = -std::numeric_limits<double>::infinity();
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool Section::readFloat(int32_t i, float& target) const {
+  if (double w = 0; KeineZahl(line(i), w)) {
+    target = static_cast<float>(w);
+    return true;
+  }
   // A value is read straight into the float nearest to its text
   // (ParseDecimal): through the double it may land on the float beside it.
   // Only a value with more places than the writer writes is rounded to
@@ -47,6 +69,10 @@ bool Section::readFloat(int32_t i, float& target) const {
 
 bool Section::readDouble(int32_t i, double& target) const {
   double v = 0;
+  if (KeineZahl(line(i), v)) {
+    target = v;
+    return true;
+  }
   if (!ParseDecimal(line(i), v)) return false;
   if (decimals_ >= 0) {
     static constexpr double kZehnHoch[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};

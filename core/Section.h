@@ -73,7 +73,9 @@ class Section {
   // Each returns true and sets the target when line i parses. Decimals are
   // read with "," or "." as separator (and rounded, see the constructor); a
   // whole number or a flag may be written with places that are all zeros
-  // ("12,0": ParseWholeNumber).
+  // ("12,0": ParseWholeNumber). A decimal written as no number ("-") reads
+  // as NaN, "∞" and "-∞" as the infinities (DateiZahl writes them so); the
+  // object's range check decides whether its field may hold one.
   bool readFloat(int32_t i, float& target) const;
   bool readDouble(int32_t i, double& target) const;
   bool readInt(int32_t i, int32_t& target) const;

@@ -6,6 +6,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Textsprache.h"
 #include "document/Formulardaten.h"
+#include "document/Meldungen.h"
 #include "model/panel/WindGrundlage.h"
 
 namespace karvelo {
@@ -46,8 +47,43 @@ std::array<FamilienLeser*, 3> Dokument::Familien() { return {&ftFormat_, &feForm
 DateiErgebnis Dokument::DateiSpeichern(std::string_view ziel, bool verwaisteUebernehmen,
                                        std::string* geschrieben, bool veraendertUeberschreiben) {
   const EinstellungsBereich bereich(einstellungen_);
-  return Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben,
-                         veraendertUeberschreiben);
+  DateiErgebnis e = Datei.Speichern(ziel, ProjDaten, Familien(), verwaisteUebernehmen, geschrieben,
+                                    veraendertUeberschreiben);
+  if (e.Ok()) e.Hinweise = NichtNachgewiesen();
+  return e;
+}
+
+std::vector<std::string> Dokument::NichtNachgewiesen() const {
+  const int32_t sprache = Textsprache();
+  std::vector<std::string> r;
+  const auto keineZahl = [](float v) { return !std::isfinite(v); };
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    const TFertigteilHZ& p = FT[i];
+    // What the panel waits for, also the carried panel whose loads it takes.
+    std::string was = p.EingabeHinweis().Text(sprache);
+    if (was.empty()) {
+      bool ohneZahl = !p.EingabenEndlich();
+      for (int32_t t = TFertigteilHZ::kPKH1; t <= TFertigteilHZ::kDZu2; ++t) {
+        const TBauteil& b = p.Bauteil(t);
+        ohneZahl = ohneZahl || keineZahl(b.GetDrucklast()) || keineZahl(b.GetWindDruck()) ||
+                   keineZahl(b.GetWindSog());
+      }
+      ohneZahl = ohneZahl || keineZahl(p.PKH1().GetLast()) || keineZahl(p.PKH2().GetLast());
+      if (ohneZahl) was = meldung::WertOhneZahl();
+    }
+    if (!was.empty())
+      r.push_back(meldung::NichtNachgewiesen(Familie::HZ, p.PlattenName, i + 1, was));
+  }
+  for (int32_t i = 0; i < FE.Anzahl(); ++i) {
+    const TFertigteilEJ& p = FE[i];
+    Textfolge t = p.WindHinweis();
+    // An anchor the reader added stays the program's guess until its
+    // position is entered.
+    if (p.GetAnkerErgaenzt()) t.Id(9601);
+    if (!t.Leer())
+      r.push_back(meldung::NichtNachgewiesen(Familie::EJ, p.PlattenName, i + 1, t.Text(sprache)));
+  }
+  return r;
 }
 
 DateiErgebnis Dokument::DateiSpeichern() {

@@ -64,7 +64,17 @@ class Dokument {
                                bool veraendertUeberschreiben = false);
   // Saves under the open path; without one, or when the project was opened
   // read-only, Fehler with an empty message (the caller asks for a name).
+  // Both save every object as it stands, also one that cannot be verified
+  // yet; a save that was written names those in its Hinweise
+  // (NichtNachgewiesen). Only a failed write refuses.
   DateiErgebnis DateiSpeichern();
+  // The panels that cannot be verified yet, each with what it still needs,
+  // in words: a value not given (q_p, a pressure coefficient), support loads
+  // to be typed, a layout the loads cannot be distributed on, the loads of a
+  // carried panel that are no number, a restraint panel's anchor that
+  // opening added and whose position is not yet entered. One paragraph per
+  // panel, in family order; empty when every panel can be verified.
+  std::vector<std::string> NichtNachgewiesen() const;
   // Opens a project file (also the one named on the command line): parses
   // it whole first, then replaces the families it has and the header, moves
   // the lock and rebuilds the inventory. Any failure changes nothing. The

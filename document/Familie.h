@@ -169,9 +169,6 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
 
-// A panel refused because its wind loads wait for q_p: the input at file
-// line `zeile` (its field and value) for which the table gives none.
-std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert);
 // The note of a pressure coefficient the file does not hold (BeiwertAngleichen):
 // its line and field, that it must be entered, and, when `lasten`, that
 // the wind loads are no number until then.
@@ -230,8 +227,9 @@ class BlockIncompleteError : public std::runtime_error {
 };
 
 // An object that cannot be written so that it reads back the same (a value
-// that is not a finite number, a layout its reader would not take). The
-// project is not saved; the message names the object.
+// a writer would write as "NAN" or "INF", a value or text its reader would
+// not take): no page makes one. The project is not saved; the message names
+// the object.
 class SaveRefusedError : public std::runtime_error {
  public:
   enum class Grund { NichtEndlich, Ungueltig };
@@ -244,9 +242,6 @@ class SaveRefusedError : public std::runtime_error {
   std::string objekt;
   int32_t nummer = 0;  // the object's place in its list, from 1 (0: unknown)
   std::string was;     // what is wrong, in the user's language (may be empty)
-  // The note of a panel whose values wait for an input (q_p), put into words
-  // by the message in the window's language.
-  karvelo::Textfolge hinweis;
 };
 
 // What a range check found, for a message that names the object itself:
@@ -448,10 +443,9 @@ class FamilienFormat final : public FamilienLeser {
   // loads and interactions) is not computed for this (KontrollObjekt).
   static std::vector<std::string> Block(const T& o) {
     ObjektVorSpeichern(o);
-    // Every number of the block must be finite: "INF" or "∞" would read
-    // back as the field's default without a word. Only what the blocks
-    // write counts: a reader's recalculation may format a value that is not
-    // finite for a text of its own (a hint of the page) that no block holds.
+    // Only what the blocks write counts: a reader's recalculation may
+    // format a value that is not finite for a text of its own (a hint of
+    // the page) that no block holds.
     uint64_t nichtEndlich = 0;
     auto schreiben = [&nichtEndlich](const T& x) {
       const uint64_t vorher = NonFiniteFormatted();
@@ -486,23 +480,14 @@ class FamilienFormat final : public FamilienLeser {
       if (t == s) break;
       s = std::move(t);
     }
-    // A panel whose wind loads wait for a value the page asks for (q_p
-    // above the heights of the tables, a coefficient of wind zone
-    // "Sonstige") is not saved, whatever its block holds: the panel on
-    // hangers writes its support loads, which are no number then, and the
-    // restraint panel, whose block holds none, is refused alike, so that no
-    // family saves a panel that was never verified. The refusal says which.
-    bool windFehlt = false;
-    if constexpr (requires { o.WindHinweis(); }) windFehlt = !o.WindHinweis().Leer();
-    if (nichtEndlich != 0 || windFehlt) {
-      SaveRefusedError v(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
-      if constexpr (requires { o.EingabeHinweis(); }) {
-        v.hinweis = o.EingabeHinweis();
-      } else if constexpr (requires { o.WindHinweis(); }) {
-        v.hinweis = o.WindHinweis();
-      }
-      throw v;
-    }
+    // A value that is no number is written as the page shows it ("-",
+    // DateiZahl), so that a panel waiting for a value (q_p, a pressure
+    // coefficient, support loads to be typed, a layout the loads cannot be
+    // distributed on) is saved as it stands and opens so. A block written
+    // otherwise ("NAN", "INF") would read back as the field's default
+    // without a word: such a writer is refused.
+    if (nichtEndlich != 0)
+      throw SaveRefusedError(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on; a control character or an overlong
     // text would refuse the object when the file is opened. The refusal
@@ -698,7 +683,6 @@ class FamilienFormat final : public FamilienLeser {
       const NichtGegeben beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
-        QpPruefen(*o, zeilen, geschrieben, b.Startzeile);
         // The last line the file holds, empty or cut short where the
         // object writes another value: a cut right before that value or
         // inside it, given a line end, leaves it so.
@@ -876,21 +860,6 @@ class FamilienFormat final : public FamilienLeser {
     return std::nullopt;
   }
 
-  // A panel whose wind loads wait for q_p (the table gives none for its
-  // building height or wind zone, and the file holds none) writes no wind
-  // loads its block could match: it is refused naming the input, as the
-  // page asks for q_p, not a derived line the user never touched.
-  static void QpPruefen(const T& o, const std::vector<std::string>& zeilen,
-                        const std::vector<std::string>& geschrieben, int32_t start) {
-    if constexpr (requires { o.q_p_Fehlt(); }) {
-      if (!o.q_p_Fehlt()) return;
-      const std::string feld = o.GetWindLastZone() == 5 ? "Windlastzone" : "Gebaeudehoehe";
-      const int32_t i = FeldZeile(zeilen, geschrieben, feld);
-      if (i < 0) return;
-      throw BlockUnreadableError(QpFehltText(start + i, feld, zeilen[static_cast<std::size_t>(i)]));
-    }
-  }
-
   // A panel whose file holds no value where the page asks for one by hand
   // (a pressure coefficient of wind zone 5, or q_p where the table has
   // none: 0, which older versions computed with as a coefficient of 0)
@@ -902,8 +871,9 @@ class FamilienFormat final : public FamilienLeser {
   // as a correction (`Korrektur`). Where the block holds nothing derived
   // from it, nothing was adjusted: the value not given is a state the
   // project holds, named on every open (`Zustand`). With q_p not given
-  // nothing is taken as it stands: a block that writes loads derived from
-  // it is refused (QpPruefen), one that writes none opens with the state.
+  // nothing is taken as it stands: loads of a block written from a q_p of
+  // 0 are taken as the object computes them, each line named (BlockVergleichen),
+  // and the value not given is the state.
   struct NichtGegeben {
     std::string Korrektur;
     std::string Zustand;
@@ -1374,7 +1344,8 @@ class FamilienFormat final : public FamilienLeser {
   // refuse (an additional dead load of 100000) is refused here as the
   // pages refuse it, naming the input. The input is found by putting, line
   // by line, the value a new object writes in its place. A value that is
-  // not a number (wind loads that wait for q_p) is the save's message.
+  // not a number (wind loads that wait for q_p) is saved as such and named
+  // by the save.
   static void NachrechnungPruefen(const T& o, const std::vector<std::string>& zeilen,
                                   int32_t start) {
     if constexpr (requires { o.WerteBereichPruefen(); }) {

@@ -106,7 +106,7 @@ class ZusPlatteZeilen {
 
 // The three additional loads of a panel as the file writes them.
 std::string LastenText(float last, float druck, float sog) {
-  return Runden(last, 3) + " / " + Runden(druck, 3) + " / " + Runden(sog, 3) + " kN";
+  return DateiZahl(last) + " / " + DateiZahl(druck) + " / " + DateiZahl(sog) + " kN";
 }
 
 void Anhaengen(std::string& hinweis, const std::string& satz) {
@@ -313,13 +313,15 @@ std::vector<ZusatzLasten> WeitergegebeneLasten(const TFertigteilHZ& getragen) {
 namespace {
 
 // Whether a carrier's additional loads `alt` are those a carried panel
-// hands on (`neu`) as the file holds them: equal as the file writes them,
-// or apart by no more than the last place written (the carried panel
-// recalculated from its rounded inputs). The carrier keeps what it holds,
-// so that a project opened and saved again gives the same bytes.
+// hands on (`neu`) as the file holds them: the same values (both no
+// number alike), or, as an earlier version wrote them with three places,
+// apart by no more than its last place (the carried panel recalculated
+// from its rounded inputs). The carrier keeps what it holds, so that a
+// project opened and saved again gives the same bytes.
 bool WieGespeichert(const ZusatzLasten& alt, const ZusatzLasten& neu) {
   const auto gleich = [](float a, float b) {
-    return Runden(a, 3) == Runden(b, 3) || std::fabs(a - b) <= 0.0015f;
+    return a == b || (std::isnan(a) && std::isnan(b)) || Runden(a, 3) == Runden(b, 3) ||
+           std::fabs(a - b) <= 0.0015f;
   };
   return gleich(alt.Last, neu.Last) && gleich(alt.WindDruck, neu.WindDruck) &&
          gleich(alt.WindSog, neu.WindSog);

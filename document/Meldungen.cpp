@@ -185,13 +185,18 @@ std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v) {
   const std::string name = !v.objekt.empty() ? Kurz(v.objekt)
                            : v.nummer > 0    ? Fuellen(T(9235), {IntText(v.nummer)})
                                              : std::string("?");
-  if (v.grund == SaveRefusedError::Grund::NichtEndlich) {
-    const std::string hinweis(TrimBlanks(v.hinweis.Text(Textsprache())));
-    if (!hinweis.empty()) return Fuellen(T(9250), {Objektart(f), name, hinweis});
+  if (v.grund == SaveRefusedError::Grund::NichtEndlich)
     return Fuellen(T(9225), {Objektart(f), name});
-  }
   return Fuellen(T(9226), {Objektart(f), name, v.was});
 }
+
+std::string NichtNachgewiesen(Familie f, std::string_view name, int32_t nummer,
+                              std::string_view was) {
+  return Fuellen(T(9285), {Objektart(f), Kurz(PlattenBezeichnung(name, nummer)),
+                           T(9204 + static_cast<int32_t>(f)), std::string(was)});
+}
+
+std::string WertOhneZahl() { return T(9288); }
 
 std::string SektionErsetzt(Familie f, int32_t objekte) {
   return Fuellen(T(9243), {Sektion(f), IntText(objekte)});
@@ -460,10 +465,6 @@ std::string MarkerZeileText(std::string_view zeile) { return F(9246, {std::strin
 
 std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
   return F(9259, {meldung::Kurz(zeile), IntText(static_cast<int64_t>(max))});
-}
-
-std::string QpFehltText(int32_t zeile, const std::string& feld, const std::string& wert) {
-  return F(9260, {IntText(zeile), FeldWorte(feld), F(9949, {wert})});
 }
 
 std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten) {

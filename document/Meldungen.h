@@ -64,6 +64,15 @@ void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& h
 // A save refused for an object of family f.
 std::string SpeichernVerweigert(Familie f, const SaveRefusedError& v);
 
+// After a save, an object of family f saved as it stands that cannot be
+// verified yet (named as PlattenBezeichnung names it, `nummer` its place in
+// its family from 1) and what it still needs (`was`, sentences that begin
+// with a blank, as the pages' notes).
+std::string NichtNachgewiesen(Familie f, std::string_view name, int32_t nummer,
+                              std::string_view was);
+// A value of the object that is no number for another reason.
+std::string WertOhneZahl();
+
 // A section that a later section of the same family replaced; `objekte`
 // objects of it are not in the opened project.
 std::string SektionErsetzt(Familie f, int32_t objekte);

@@ -692,6 +692,15 @@ bool IstBruch(const std::string& zeile) {
   return ParseDecimal(zeile, x) && std::isfinite(x) && x != std::trunc(x);
 }
 
+// A line that holds a decimal: a number, or one written as no number
+// ("-", "∞", "-∞": DateiZahl).
+bool ZahlZeile(const std::string& zeile) {
+  double x = 0;
+  if (ParseDecimal(zeile, x)) return true;
+  const std::string_view z = TrimBlanks(zeile);
+  return z == "-" || z == "\u221E" || z == "-\u221E";
+}
+
 bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
@@ -708,6 +717,17 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
   // the file is another value ("20,4" is no "20"), whatever it rounds to.
   int32_t ganz = 0;
   if (IstBruch(datei) && ParseInt(geschrieben, ganz)) return false;
+  // A file that writes fewer places (an earlier version wrote three of
+  // every panel's decimal, this one writes each as its float's shortest
+  // text): the object's number at the file's places. A whole number in the
+  // file is held to the writer's places below.
+  const int32_t sd = Stellen(datei);
+  if (sd > 0 && sd < Stellen(geschrieben)) {
+    double f = 1;
+    for (int32_t i = 0; i < std::min(sd, 17); ++i) f *= 10;
+    if (std::fabs(RoundHalfEven(y * f) / f - x) <= std::max(0.25 / f, 1e-9 * std::fabs(x)))
+      return true;
+  }
   // The file's number, read with its own separator, at the places the
   // writer writes (a file of the other decimal style writes 14 or 15 places
   // of a float, all of which count). Two numbers at st places differ by a
@@ -910,9 +930,7 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
     // numbers the reader brings into their range (an older file's values),
     // the lines were lost or added at the end.
     const auto wieGeschrieben = [](const std::string& a, const std::string& b) {
-      double x = 0;
-      double y = 0;
-      return GleicheZeile(a, b) || (ParseDecimal(a, x) && ParseDecimal(b, y));
+      return GleicheZeile(a, b) || (ZahlZeile(a) && ZahlZeile(b));
     };
     std::size_t i = 0;
     while (i < n && wieGeschrieben(datei[i], geschrieben[i])) ++i;
@@ -931,10 +949,12 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
       if (ParseInt(geschrieben[i], ganz)) v.Ganzzahlig.push_back(zeile(i));
     }
     if (GleicheZeile(datei[i], geschrieben[i])) continue;
-    double x = 0;
-    double y = 0;
-    const bool zahlErwartet = ParseDecimal(geschrieben[i], y);
-    const bool zahl = ParseDecimal(datei[i], x);
+    // A value the object holds as no number ("-") where the file holds a
+    // number, or the other way round, is a value the object derives anew
+    // (support loads of a layout they cannot be distributed on, in a file
+    // of an earlier version): taken as the object holds it, and named.
+    const bool zahlErwartet = ZahlZeile(geschrieben[i]);
+    const bool zahl = ZahlZeile(datei[i]);
     if (zahlErwartet && zahl) {
       v.Angepasst.push_back(zeile(i));
       continue;

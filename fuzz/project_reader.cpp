@@ -11,9 +11,12 @@
 // made is a finding, one the input held is not; and every state the input
 // gave the written file must give again (a restraint panel whose anchors
 // the reader added asks again for all it asked for): a state the round
-// trip lost is a finding too. A project the save refuses (a panel whose
-// wind value is not given, named as such on opening) is not written, and
-// so has no round trip.
+// trip lost is a finding too. A panel that waits for a value (a wind value
+// not given, support loads to be typed, a layout the loads cannot be
+// distributed on) is written as it stands, its loads that are no number as
+// "-", and reads back so. Only what no page makes (a value beyond the
+// reader's range that a recalculation gives) is refused by the save, with
+// a message naming the object, and has no round trip.
 
 #include <algorithm>
 #include <array>

@@ -76,7 +76,7 @@ std::string NichtSpeicherbar(const TEingabe<T>& e, const T& aktuell, float wert,
   e.Setzen(*probe, wert);
   if (partner) e.PartnerSetzen(*probe, wert);
   // A wind value set to not given leaves the wind loads no number: that is
-  // the state the page names and the save refuses naming the value, not a
+  // the state the page names and the save names with the value, not a
   // value to refuse here.
   bool abgeleitetPruefen = nachgerechnet(aktuell).empty();
   if constexpr (requires { probe->WindHinweis(); }) {

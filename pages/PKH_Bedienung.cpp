@@ -240,6 +240,9 @@ std::vector<TBedienung> PKH_Bedienungen() {
         // message names the panels it released and their loads.
         const std::vector<HZFreigabe> frei =
             HZVerdollungPruefen(k.Projekt.FT, k.Projekt.FT.AktuellIndex);
+        // Each panel released carries other loads now (none, or its own):
+        // it is recalculated, as opening its file would.
+        for (const HZFreigabe& f : frei) k.Projekt.HZNeuberechnen(f.Traeger);
         TAenderung a;
         a.Zeichnen.push_back("I_Grafik");
         a.Meldung = PKH_Veraenderungen(vorher, P(k));

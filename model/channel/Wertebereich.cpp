@@ -82,6 +82,14 @@ void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float W
   throw e;
 }
 
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
+void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                        float Max) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
+  if (!std::isfinite(Wert)) return;
+  BereichPruefen(Objekt, Groesse, Wert, Min, Max);
+}
+
 // The range, then the line it was read from, as BereichPruefen takes them.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,

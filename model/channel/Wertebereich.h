@@ -73,6 +73,12 @@ void TeilPruefen(std::string_view Platz, F&& Pruefen) {
 // `Unterzeile`: see StoredValueError.
 void BereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
                     float Max, int32_t Unterzeile = -1);
+// The same for a load that may be no number: one the page shows as "-" (a
+// support load the distribution cannot give, a load not given) or as "∞"
+// is what the object holds, written and read back as such; a number must
+// lie in the range.
+void LastBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert, float Min,
+                        float Max);
 // As BereichPruefen, for a value read from line Zeile of a block whose text
 // is DateiText: the error carries the line and a finding about it.
 void ZeilenBereichPruefen(const std::string& Objekt, std::string_view Groesse, float Wert,

@@ -27,10 +27,11 @@ void TBauteil::WerteBereichPruefen(const std::string& Objekt) const {
   BereichPruefen(Objekt, "PosY", PosY, -1e5f, 1e5f);
   BereichPruefen(Objekt, "Luftschicht", Luftschicht, 0, 1e4f);
   BereichPruefen(Objekt, "Durchmesser", Durchmesser, 0, 1000);
-  BereichPruefen(Objekt, "Drucklast", Drucklast, -1e5f, 1e5f);
-  BereichPruefen(Objekt, "Zuglast", Zuglast, -1e5f, 1e5f);
-  BereichPruefen(Objekt, "WindDruck", WindDruck, -1e5f, 1e5f);
-  BereichPruefen(Objekt, "WindSog", WindSog, -1e5f, 1e5f);
+  // Loads the distribution cannot give, or not given yet, are no number.
+  karvelo::LastBereichPruefen(Objekt, "Drucklast", Drucklast, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(Objekt, "Zuglast", Zuglast, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(Objekt, "WindDruck", WindDruck, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(Objekt, "WindSog", WindSog, -1e5f, 1e5f);
   BereichPruefen(Objekt, "ZulaessigeLast", ZulaessigeLast, -1e5f, 1e5f);
   BereichPruefen(Objekt, "ZulaessigeDruckLast", ZulaessigeDruckLast, -1e5f, 1e5f);
   BereichPruefen(Objekt, "ZulaessigeDruckLastET", ZulaessigeDruckLastET, -1e5f, 1e5f);
@@ -143,21 +144,21 @@ void TBauteil::ZubehoerUebernehmen(const TZubehoerArray& Zub) {
 
 std::vector<std::string> TBauteil::KopfText(const std::string& Schluessel) const {
   return {Schluessel,
-          Runden(PosX, 3),
-          Runden(PosY, 3),
-          Runden(Luftschicht, 3),
-          Runden(Durchmesser, 3),
-          Runden(Drucklast, 3),
-          Runden(Zuglast, 3),
-          Runden(WindDruck, 3),
-          Runden(WindSog, 3),
-          Runden(ZulaessigeLast, 3),
-          Runden(gamma_G_sup, 3),
-          Runden(gamma_G_stb, 3),
-          Runden(gamma_Q_WD, 3),
-          Runden(minPosX, 3),
-          Runden(minPosY, 3),
-          Runden(minBetondicke, 3),
+          DateiZahl(PosX),
+          DateiZahl(PosY),
+          DateiZahl(Luftschicht),
+          DateiZahl(Durchmesser),
+          DateiZahl(Drucklast),
+          DateiZahl(Zuglast),
+          DateiZahl(WindDruck),
+          DateiZahl(WindSog),
+          DateiZahl(ZulaessigeLast),
+          DateiZahl(gamma_G_sup),
+          DateiZahl(gamma_G_stb),
+          DateiZahl(gamma_Q_WD),
+          DateiZahl(minPosX),
+          DateiZahl(minPosY),
+          DateiZahl(minBetondicke),
           DetailName,
           Einbauteil};
 }
@@ -173,10 +174,10 @@ void TBauteil::KopfLaden(const karvelo::Section& s) {
 }
 
 void TBauteil::LastZeilenText(std::vector<std::string>& out) const {
-  out.push_back(Runden(ZulaessigeDruckLast, 3));
+  out.push_back(DateiZahl(ZulaessigeDruckLast));
   out.push_back(GesetzteLast);
   out.push_back(Duebel);
-  out.push_back(Runden(gamma_Q_WS, 3));
+  out.push_back(DateiZahl(gamma_Q_WS));
   out.push_back(BoolText(GammaAktiv));
   out.push_back(EinbauteilName);
 }

@@ -226,7 +226,7 @@ std::vector<std::string> TDruckZugAnker::SpeicherText() const {
   SchraubeText(out);
   for (float v : {sPlatteBreite, sPlatteHoehe, sPlatteDicke, sDSAbstand, sDuebelAbstand,
                   sDornAbstand, sDuebel, sDorn, PlattenLast}) {
-    out.push_back(Runden(v, 3));
+    out.push_back(DateiZahl(v));
   }
   out.push_back(karvelo::IntText(DZIndex));
   out.push_back(DZAName);

@@ -377,8 +377,8 @@ void TDruckschraube::DefaultDetailName(const std::string& Bez, const std::string
 }
 
 void TDruckschraube::SchraubeText(std::vector<std::string>& out) const {
-  out.push_back(Runden(DruckPlatte.GetDurchmesser(), 3));
-  out.push_back(Runden(DruckPlatte.GetDicke(), 3));
+  out.push_back(DateiZahl(DruckPlatte.GetDurchmesser()));
+  out.push_back(DateiZahl(DruckPlatte.GetDicke()));
   out.push_back(karvelo::IntText(DetailIndex));
   out.push_back(Dateien.size() > 1 ? SkriptNameInDatei(Dateien[1]) : std::string());
 }

@@ -123,17 +123,17 @@ std::vector<std::string> TEinspannAnker::SpeicherText() const {
                           BewehrungAbstand,
                           BewehrungVersatz,
                           BewehrungVorne};
-  for (float w : werte1) z.push_back(Runden(w, 3));
+  for (float w : werte1) z.push_back(DateiZahl(w));
   z.push_back(Ankertyp);
   z.push_back(karvelo::IntText(Laststufe));
   z.push_back(MaxDuebel);
   z.push_back(Druckschraube);
-  z.push_back(Runden(DUSBreite, 3));
-  z.push_back(Runden(DVP.GetDurchmesser(), 3));
-  z.push_back(Runden(DVP.GetDicke(), 3));
-  z.push_back(Runden(gezUS.GetDurchmesser(), 3));
-  z.push_back(Runden(gezUS.GetDicke(), 3));
-  z.push_back(Runden(BewehrungBetondeckung, 3));
+  z.push_back(DateiZahl(DUSBreite));
+  z.push_back(DateiZahl(DVP.GetDurchmesser()));
+  z.push_back(DateiZahl(DVP.GetDicke()));
+  z.push_back(DateiZahl(gezUS.GetDurchmesser()));
+  z.push_back(DateiZahl(gezUS.GetDicke()));
+  z.push_back(DateiZahl(BewehrungBetondeckung));
   z.push_back(BoolText(Bewehrung_Edelstahl));
   LastZeilenText(z);
   karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);

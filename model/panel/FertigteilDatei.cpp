@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string R3(float v) { return Runden(v, 3); }
+std::string R3(float v) { return DateiZahl(v); }
 
 bool HatDollar(const std::string& zeile) { return zeile.find('$') != std::string::npos; }
 
@@ -81,9 +81,10 @@ void TFertigteil::WeiterZeilen(std::vector<std::string>& /*Zeilen*/) const {}
 
 void TFertigteil::Laden(const std::vector<std::string>& s) {
   // Every decimal of a panel section, its parts' blocks included, is
-  // written with three places (Runden): read at that precision, a value is
-  // what the next save writes and reads back.
-  const karvelo::Section sec = karvelo::Section::Ansicht(s, 3);
+  // written as the shortest text of its float (DateiZahl) and read back as
+  // that float; an older file's three places read as the float nearest to
+  // them, as before.
+  const karvelo::Section sec = karvelo::Section::Ansicht(s);
   if (sec.line(0) != "$Platte") return;
   sec.readFloat(1, sBreite);
   sec.readFloat(2, sHoehe);
@@ -164,9 +165,10 @@ void TFertigteil::WerteBereichPruefen() const {
   BereichPruefen(o, "RiemchenWichte", RiemchenWichte, 0, 100);
   BereichPruefen(o, "Lage", Lage, -1e5f, 1e5f);
   BereichPruefen(o, "Eigenlast", Eigenlast, -1e4f, 1e4f);
-  BereichPruefen(o, "ZusatzLast", ZusatzLast, -1e5f, 1e5f);
-  BereichPruefen(o, "ZusatzWindDruck", ZusatzWindDruck, -1e5f, 1e5f);
-  BereichPruefen(o, "ZusatzWindSog", ZusatzWindSog, -1e5f, 1e5f);
+  // The loads a carried panel hands on are no number while its own are.
+  karvelo::LastBereichPruefen(o, "ZusatzLast", ZusatzLast, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(o, "ZusatzWindDruck", ZusatzWindDruck, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(o, "ZusatzWindSog", ZusatzWindSog, -1e5f, 1e5f);
   karvelo::BetonklassePruefen(o, "WandBeton", WandBeton);
   // The wall areas as the page offers them: the suction coefficient would
   // take area A for any other text.

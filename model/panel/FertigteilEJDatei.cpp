@@ -10,14 +10,14 @@
 std::vector<std::string> TFertigteilEJ::SpeicherText() const {
   std::vector<std::string> z = TFertigteil::SpeicherText();
   z.push_back("$EinspannPlatte");
-  z.push_back(Runden(Decke, 3));
+  z.push_back(DateiZahl(Decke));
   z.push_back(BoolText(WindInnenOben));
   z.push_back(BoolText(WindInnenUnten));
-  z.push_back(Runden(HolmLast, 3));
-  z.push_back(Runden(HolmHoehe, 3));
+  z.push_back(DateiZahl(HolmLast));
+  z.push_back(DateiZahl(HolmHoehe));
   z.push_back(BoolText(HolmWindUeberlagerung));
-  z.push_back(Runden(GelaenderHoehe, 3));
-  z.push_back(Runden(GelaenderGewicht, 3));
+  z.push_back(DateiZahl(GelaenderHoehe));
+  z.push_back(DateiZahl(GelaenderGewicht));
   z.push_back(BoolText(GelaenderGeschlossen));
   z.push_back(GetWandBeton());
   // An anchor the reader added whose position the user has not confirmed is

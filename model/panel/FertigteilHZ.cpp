@@ -160,6 +160,7 @@ TFertigteilHZ::TFertigteilHZ(const TFertigteilHZ& o, KopieTag)
       ZusatzMassgebend(o.ZusatzMassgebend),
       PaarFall(o.PaarFall),
       ZusatzHinweis(o.ZusatzHinweis),
+      lastenImBereich_(o.lastenImBereich_),
       Weitergabe(o.Weitergabe),
       MaxFuge(o.MaxFuge),
       LastenSymmetrisch(o.LastenSymmetrisch) {}

@@ -241,15 +241,24 @@ class TFertigteilHZ : public TFertigteil {
   void Ankerlasten();
   // False when the loads cannot be distributed: in the symmetric mode the
   // upper parts do not lie above the lower ones (y_o − y_u ≤ 0); in the
-  // unsymmetric mode the hangers stand at one X (x1 − x2 = 0). The
-  // result display shows the parts as failed then.
+  // unsymmetric mode the hangers stand at one X (x1 − x2 = 0). Also false
+  // after Ankerlasten when the lever arm is shorter than kKurzerHebel and
+  // the loads divided by it would lie beyond kLastGrenze: no part carries
+  // such a load, and the project file keeps none. The result display shows
+  // the parts as failed then.
   bool LastverteilungMoeglich() const;
+  // The largest amount of a load the distribution gives (kN); the project
+  // file's range of a part's load.
+  static constexpr float kLastGrenze = 1e5f;
+  // A lever arm below the millimetre the pages type positions in (mm).
+  static constexpr float kKurzerHebel = 1.0f;
   // The panel's inputs and the six parts' positions and air gaps are numbers.
   bool EingabenEndlich() const override;
   // What the user must still enter or change before the panel can be
   // verified: the wind values (WindHinweis), the layout where the loads
   // cannot be distributed (LastverteilungMoeglich false: 9781 the upper
-  // supports not above the lower ones, 9782 the hangers at one X; 9892 a
+  // supports not above the lower ones, 9782 the hangers at one X, 9785 and
+  // 9786 a lever arm too short for loads within kLastGrenze; 9892 a
   // hanger whose level the wall distance does not allow), additional loads
   // that are no number (from a carried panel: its name and what it needs,
   // GetZusatzHinweis; else 9897) and, with unsymmetric loads, the support
@@ -321,6 +330,9 @@ class TFertigteilHZ : public TFertigteil {
   // moved.
   bool AbstandHalten(bool obenFrei, bool untenFrei);
   float HaengerHoehe() const;
+  // The lever arm the distribution divides by is not zero: the upper
+  // supports above the lower ones (symmetric), the hangers at two X.
+  bool HebelVorhanden() const;
   // A change of the panel's width, mm.
   struct Breitenwechsel {
     float Alt = 0;
@@ -343,6 +355,8 @@ class TFertigteilHZ : public TFertigteil {
   int32_t ZusatzMassgebend = -1;
   std::array<int32_t, 2> PaarFall{-1, -1};
   karvelo::Textfolge ZusatzHinweis;
+  // Ankerlasten gave loads within kLastGrenze (see LastverteilungMoeglich).
+  bool lastenImBereich_ = true;
   // The lower supports' loads under every case (Neuberechnen with cases).
   std::vector<TZusatzLasten> Weitergabe;
   float MaxFuge = 20;

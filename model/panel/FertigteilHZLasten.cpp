@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 
@@ -14,10 +15,12 @@
 namespace hz = karvelo::hz;
 using karvelo::Contains;
 
-bool TFertigteilHZ::LastverteilungMoeglich() const {
+bool TFertigteilHZ::HebelVorhanden() const {
   if (LastenSymmetrisch) return dzo1_->GetPosY() - dzu1_->GetPosY() > 0;
   return pkh1_->GetPosX() - pkh2_->GetPosX() != 0;
 }
+
+bool TFertigteilHZ::LastverteilungMoeglich() const { return HebelVorhanden() && lastenImBereich_; }
 
 bool TFertigteilHZ::EingabenEndlich() const {
   if (!TFertigteil::EingabenEndlich() || !std::isfinite(MaxFuge)) return false;
@@ -56,7 +59,12 @@ karvelo::Textfolge TFertigteilHZ::LastHinweis() const {
   karvelo::Textfolge t;
   // A layout the distribution has no geometry for: the loads it cannot
   // give, and the bound of the layout that keeps it from them.
-  if (EingabenEndlich() && !LastverteilungMoeglich()) t.Id(LastenSymmetrisch ? 9781 : 9782);
+  if (EingabenEndlich() && !LastverteilungMoeglich()) {
+    if (HebelVorhanden())
+      t.Id(LastenSymmetrisch ? 9785 : 9786);
+    else
+      t.Id(LastenSymmetrisch ? 9781 : 9782);
+  }
   if (EingabenEndlich() && LastenSymmetrisch && LastverteilungMoeglich() &&
       !StufenVorhanden(*pkh1_, *pkh2_)) {
     t.Id(9892);
@@ -112,10 +120,30 @@ void TFertigteilHZ::Ankerlasten() {
   // An input that is not a number leaves no load defined: the parts the
   // distribution serves get NaN loads, so every one of their checks fails
   // until the input is a number again (nothing is dimensioned meanwhile).
-  if (!EingabenEndlich()) {
+  // The hangers keep their level; their height and angle follow their
+  // other inputs (a height typed or not) as a panel read from its file
+  // shows them.
+  const auto ohneLast = [this] {
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     pkh1_->SetLast(nan);
     pkh2_->SetLast(nan);
+    pkh1_->MaszeSetzen("");
+    pkh2_->MaszeSetzen("");
+  };
+  lastenImBereich_ = true;
+  // A load beyond kLastGrenze is no load a part can carry: a lever arm of a
+  // fraction of a millimetre gives it. Such loads are no numbers, as where
+  // the arm is zero. (An input that gives such loads at an arm of ordinary
+  // length is refused where it is typed and where it is read.)
+  const auto imBereich = [](float hebel, std::initializer_list<float> werte) {
+    if (!(std::fabs(hebel) < kKurzerHebel)) return true;
+    for (const float v : werte) {
+      if (std::isfinite(v) && std::fabs(v) > kLastGrenze) return false;
+    }
+    return true;
+  };
+  if (!EingabenEndlich()) {
+    ohneLast();
     if (LastenSymmetrisch) stuetzlastenOhneZahl();
     minima();
     return;
@@ -127,11 +155,9 @@ void TFertigteilHZ::Ankerlasten() {
   // leave the supports without their lever arm, while the hangers still
   // carry their halves. The positions are reported invalid, the parts shown
   // as failed and EingabeHinweis says why.
-  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-  const bool moeglich = LastverteilungMoeglich();
+  const bool moeglich = HebelVorhanden();
   if (!moeglich && !LastenSymmetrisch) {
-    pkh1_->SetLast(nan);
-    pkh2_->SetLast(nan);
+    ohneLast();
     minima();
     return;
   }
@@ -163,6 +189,12 @@ void TFertigteilHZ::Ankerlasten() {
   pkh1_->MaszeSetzen("");
   pkh2_->MaszeSetzen("");
   if (!LastenSymmetrisch) {
+    if (!imBereich(pkh1_->GetPosX() - pkh2_->GetPosX(),
+                   {pkh1_->GetLast(), pkh2_->GetLast(), pkh1_->GetSchraeglast(),
+                    pkh2_->GetSchraeglast()})) {
+      lastenImBereich_ = false;
+      ohneLast();
+    }
     minima();
     return;
   }
@@ -214,6 +246,14 @@ void TFertigteilHZ::Ankerlasten() {
   dzu2_->SetWindsog(wsU);
   dzo1_->SetWindsog(wsO);
   dzo2_->SetWindsog(wsO);
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    const TBauteil& b = Bauteil(z);
+    if (!imBereich(c, {b.GetDrucklast(), b.GetWindDruck(), b.GetWindSog()})) {
+      lastenImBereich_ = false;
+      stuetzlastenOhneZahl();
+      break;
+    }
+  }
   minima();
 }
 

@@ -109,7 +109,10 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   // A level text from a damaged file counts as the choice by load.
   if (StufeVonText(GesetzteLast) == 0) GesetzteLast.clear();
   const bool automatisch = GesetzteLast.empty();
-  if (automatisch) {
+  // A load that is no number chooses no level: the hanger keeps its type
+  // and level until the load is a number, on the page as in a file read.
+  const bool ohneLast = automatisch && std::isnan(sLast);
+  if (automatisch && !ohneLast) {
     if (Contains(Ankertyp, "A")) {
       Ankertyp = sLast > 22 ? "PK-H2A" : "PK-H1A";
     } else {
@@ -132,7 +135,9 @@ void THaengezuganker::MaszeSetzen(const std::string&) {
   }
 
   int32_t n = 0;
-  if (automatisch) {
+  if (ohneLast) {
+    n = std::clamp(ATyp, 1, PKH_Stufen);
+  } else if (automatisch) {
     // The level the load needs, also where this air gap is too small for
     // it: such a level keeps its larger minimum wall distance, which the
     // page raises the wall distance to (and a panel read so shows the wall
@@ -404,7 +409,7 @@ float THaengezuganker::Winkel_Korrektur() const {
 
 std::vector<std::string> THaengezuganker::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-H");
-  for (float v : {Winkel, gesWinkel, sHoehe, sLast, sSchraeglast}) out.push_back(Runden(v, 3));
+  for (float v : {Winkel, gesWinkel, sHoehe, sLast, sSchraeglast}) out.push_back(DateiZahl(v));
   out.push_back(Ankertyp);
   out.push_back(karvelo::IntText(ATyp));
   for (std::size_t i = 1; i <= 7; ++i) {
@@ -412,7 +417,7 @@ std::vector<std::string> THaengezuganker::SpeicherText() const {
   }
   for (float v :
        {MaszFaktor, LVersatz, Blechdicke, Randabstand, Zwilling, Schraubenansatz, minUnten}) {
-    out.push_back(Runden(v, 3));
+    out.push_back(DateiZahl(v));
   }
   out.push_back(GesetzteLast);
   out.push_back(BoolText(HoeheManuell));
@@ -435,8 +440,8 @@ void THaengezuganker::WerteBereichPruefen(const std::string& Objekt) const {
   BereichPruefen(Objekt, "Winkel", Winkel, -90, 90);
   BereichPruefen(Objekt, "gesWinkel", gesWinkel, -90, 90);
   BereichPruefen(Objekt, "Hoehe", sHoehe, 0, 1e4f);
-  BereichPruefen(Objekt, "Last", sLast, -1e5f, 1e5f);
-  BereichPruefen(Objekt, "Schraeglast", sSchraeglast, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(Objekt, "Last", sLast, -1e5f, 1e5f);
+  karvelo::LastBereichPruefen(Objekt, "Schraeglast", sSchraeglast, -1e5f, 1e5f);
   BereichPruefen(Objekt, "MaszFaktor", MaszFaktor, 0, 100);
   const std::pair<const char*, float> werte[] = {
       {"LVersatz", LVersatz}, {"Blechdicke", Blechdicke},           {"Randabstand", Randabstand},

@@ -147,9 +147,9 @@ void TVerdollung::DefaultDetailName(const std::string& Bez, const std::string& E
 
 std::vector<std::string> TVerdollung::SpeicherText() const {
   std::vector<std::string> out = KopfText("PK-VD");
-  out.push_back(Runden(PosZ, 3));
-  out.push_back(Runden(Fuge, 3));
-  out.push_back(Runden(Laenge, 3));
+  out.push_back(DateiZahl(PosZ));
+  out.push_back(DateiZahl(Fuge));
+  out.push_back(DateiZahl(Laenge));
   out.push_back(HuelseOben);
   out.push_back(HuelseUnten);
   LastZeilenText(out);

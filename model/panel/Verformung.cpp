@@ -27,8 +27,8 @@ float TVerformung::GetGewicht(float Wichte, float D) const {
 }
 
 std::vector<std::string> TVerformung::SpeicherText() const {
-  return {"$Form",          Runden(PosX, 3),   Runden(PosY, 3), Runden(PosZ, 3),
-          Runden(Hoehe, 3), Runden(Breite, 3), Runden(Dicke, 3)};
+  return {"$Form",          DateiZahl(PosX),   DateiZahl(PosY), DateiZahl(PosZ),
+          DateiZahl(Hoehe), DateiZahl(Breite), DateiZahl(Dicke)};
 }
 
 bool TVerformung::Laden(const karvelo::Section& s) {

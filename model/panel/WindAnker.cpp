@@ -93,10 +93,10 @@ std::vector<std::string> TWindAnker::SpeicherText() const {
        {Einbindetiefe, Rohr_Durchmesser, Rohr_Laenge, Rohr_Dicke, SchraubenAbstand,
         Einbauplatte_Laenge, Einbauplatte_Breite, Einbauplatte_Dicke, Einbauplatte_RandAbstand,
         Bewehrung_Durchmesser, Bewehrung_Laenge, Stopfen_Dicke, Stopfen_Hoehe}) {
-    out.push_back(Runden(v, 3));
+    out.push_back(DateiZahl(v));
   }
   out.push_back(ImbusSchraube.GetName());
-  out.push_back(Runden(MontageScheibe.GetDicke(), 3));
+  out.push_back(DateiZahl(MontageScheibe.GetDicke()));
   out.push_back(Ankertyp);
   karvelo::ZubehoerSchreiben(out, "Zubehoer", Zubehoer);
   return out;

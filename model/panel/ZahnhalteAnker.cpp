@@ -202,12 +202,12 @@ std::vector<std::string> TZahnhalteAnker::SpeicherText() const {
   out.push_back(karvelo::IntText(DetailIndex));
   for (float v :
        {PosZ, Ankerlaenge, Blechdicke, Breite, Hoehe, Knotenblechdicke, KnotenblechBreite, Last}) {
-    out.push_back(Runden(v, 3));
+    out.push_back(DateiZahl(v));
   }
   out.push_back(Schraube.GetName());
   out.push_back(GetLangloch());
   for (float v : {Rundloch, LanglochAbstand, RundlochAbstand, DuebelRandabstand}) {
-    out.push_back(Runden(v, 3));
+    out.push_back(DateiZahl(v));
   }
   out.push_back(Ankertyp);
   out.push_back(VKA.GetName() + "?" + Runden(VKA.GetLaenge(), 0));

@@ -521,11 +521,10 @@ TEST_F(AbgeschnitteneDateiTest, ALastLineWithoutLineEndThatCompletesItsBlockIsNa
 
 // An element refused by its own values (a concrete class, a screw load
 // beyond the page's range, a stirrup diameter without stirrups, a wind zone,
-// a control character in a panel's name, a building height without q_p) is
-// refused alone, by its line, whether the file's end is untouched, trimmed,
-// without its final line end or followed by a line added after it: the
-// block is completed first, and the end's note stands beside the refusal,
-// as does the added line, named as itself.
+// a control character in a panel's name) is refused alone, by its line, whether the file's end is
+// untouched, trimmed, without its final line end or followed by a line added after it: the block is
+// completed first, and the end's note stands beside the refusal, as does the added line, named as
+// itself.
 TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
   struct Aenderung {
     const char* was;
@@ -541,7 +540,6 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
   const Aenderung platte[] = {
       {"wind zone 9", "$Platte", 7, "9"},
       {"a control character in the name", "$Platte", 19, "Attika\x01"},
-      {"a building height without q_p", "$Platte", 6, "30000,000"},
   };
   const auto ohneLetztesEnde = [](const std::string& s) { return s.substr(0, s.size() - 2); };
   const struct {
@@ -559,8 +557,6 @@ TEST_F(AbgeschnitteneDateiTest, AnElementsOwnRefusalAndTheEndsNoteBothStand) {
     const bool panel = Endung(b.name).ends_with(".ftb") || Endung(b.name).ends_with(".fej");
     for (const Aenderung& a : panel ? std::vector<Aenderung>(std::begin(platte), std::end(platte))
                                     : std::vector<Aenderung>(std::begin(kanal), std::end(kanal))) {
-      // A restraint panel whose q_p is given: its height needs none.
-      if (Endung(b.name).ends_with(".fej") && a.abstand == 6) continue;
       Zeilen z = karvelo::DateiZeilen(b.bytes);
       const std::size_t zeile = Letzte(z, a.schluessel) + a.abstand;
       z.at(zeile) = a.wert;

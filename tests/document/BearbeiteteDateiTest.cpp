@@ -344,26 +344,6 @@ TEST_F(BearbeiteteDateiTest, AnAddressPlaceholderInTheHeaderIsReadAsTheEmptyFiel
   EXPECT_EQ(d.ProjDaten.GetOrt(false), "Flensburg");
 }
 
-// A panel whose wind loads wait for q_p (a building height above the
-// tables', no q_p in the file) is refused naming that input, as the page
-// asks for q_p, not a derived wind load the user never touched.
-TEST_F(BearbeiteteDateiTest, APanelWithoutTheQpItsHeightNeedsIsRefusedNamingTheHeight) {
-  std::vector<std::string> z = karvelo::DateiZeilen(
-      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
-  ASSERT_EQ(z.at(33), "16000,000");
-  ASSERT_EQ(z.at(36), "0,000");
-  z.at(33) = "30000,000";
-  Dokument d;
-  const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
-  ASSERT_TRUE(e.Ok()) << e.Meldung;
-  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(Contains(hinweise,
-                       "„Nord EG Achse 1-2“ konnte nicht gelesen werden und fehlt im geöffneten "
-                       "Projekt: Zeile 34 (Gebäudehöhe): „30000,000“: dafür gibt die Tabelle "
-                       "kein q_p an; q_p muss eingegeben werden"))
-      << hinweise;
-}
-
 // A value out of its range refuses its object naming the file line, the
 // field and the value as the file writes it; a value the object derives
 // is named by the input it comes from.

@@ -270,9 +270,9 @@ TEST_F(DateiSchutzTest, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(d.FT[1].GetHoehe(), 3123.4567f);
 }
 
-TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
-  // A wall ratio a hair above 5 (more places than the file's three) would
-  // give other wind loads than the 5 a save writes.
+TEST_F(DateiSchutzTest, AValueWithManyPlacesIsReadAndSavedAsItStands) {
+  // A wall ratio a hair above 5: the file keeps it, and the wind loads it
+  // gives read back as the page had them.
   Dokument quelle(Detailnamen::AusDatei);
   Fuellen(quelle);
   std::vector<std::string> z = karvelo::DateiZeilen(quelle.DateiText());
@@ -281,7 +281,7 @@ TEST_F(DateiSchutzTest, ValueWithMorePlacesThanTheFileHoldsIsReadAsSaved) {
   z[platte + 12] = "5,00015";
   Dokument d(Detailnamen::AusDatei);
   ASSERT_TRUE(d.AusText(karvelo::ZeilenAlsDatei(z)).Ok());
-  EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.0f);
+  EXPECT_EQ(d.FT[0].GetWandverhaeltnis(), 5.00015f);
   const std::string gespeichert = d.DateiText();
   Dokument e(Detailnamen::AusDatei);
   ASSERT_TRUE(e.AusText(gespeichert).Ok());
@@ -319,19 +319,78 @@ TEST_F(DateiSchutzTest, OutOfRangeValueIsNotSavedWithAMessageForASave) {
   }
 }
 
-TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
+// A lever arm of a fraction of a millimetre (hangers all but at one place
+// with unsymmetric loads, upper supports all but on the lower ones) would
+// give loads far beyond what any part carries and the file holds: they are
+// no numbers, as at an arm of zero, the panel is saved so and named, and it
+// opens again as it was saved, waiting with the same note.
+TEST_F(DateiSchutzTest, ALeverArmTooShortForItsLoadsIsSavedWaitingAndOpensSo) {
+  struct Fall {
+    const char* name;
+    std::function<void(TFertigteilHZ&)> setzen;
+    const char* hinweis;
+  };
+  const std::vector<Fall> faelle = {
+      {"hangers 0,05 mm apart",
+       [](TFertigteilHZ& p) {
+         p.SetLastenSymmetrisch(false);
+         p.PKH1().SetPosX(-1200.0f);
+         p.PKH2().SetPosX(-1200.05f);
+       },
+       "Hängezuganker kaum auseinander: ihre Lasten lägen über 100000 kN"},
+      {"upper supports 0,001 mm above the lower ones",
+       [](TFertigteilHZ& p) {
+         const float y = p.DZu1().GetPosY() + 0.001f;
+         p.DZo1().SetPosY(y);
+         p.DZo2().SetPosY(y);
+       },
+       "Abstützungen oben kaum über den unteren: ihre Auflagerlasten lägen über 100000 kN"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Dokument d(Detailnamen::AusDatei);
+    Fuellen(d);
+    f.setzen(d.FT[1]);
+    d.FT[1].Neuberechnen();
+    ASSERT_FALSE(d.FT[1].LastverteilungMoeglich());
+    ASSERT_TRUE(Enthaelt(d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch), f.hinweis))
+        << d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch);
+    const std::string pfad = ordner_.datei(std::string(f.name) + ".krv");
+    const auto e = d.DateiSpeichern(pfad);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string genannt = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Enthaelt(genannt, "„P2“") && Enthaelt(genannt, f.hinweis)) << genannt;
+
+    // A copy: the saving project holds the file's lock.
+    const std::string kopie = ordner_.datei(std::string(f.name) + " Kopie.krv");
+    fs::copy_file(pfad, kopie);
+    Dokument g(Detailnamen::AusDatei);
+    const auto r = g.DateiLaden(kopie);
+    ASSERT_TRUE(r.Ok()) << r.Meldung;
+    ASSERT_EQ(g.FT.Anzahl(), 2);
+    EXPECT_FALSE(g.FT[1].LastverteilungMoeglich());
+    EXPECT_EQ(g.FT[1].EingabeHinweis().Text(karvelo::kDeutsch),
+              d.FT[1].EingabeHinweis().Text(karvelo::kDeutsch));
+    EXPECT_EQ(g.DateiText(), d.DateiText());
+  }
+}
+
+// A value no page gives that the file cannot hold as it stands: a handrail
+// load of ∞ (out of its range) or a screw load that is no number (the
+// channel element writes its decimals as numbers only). A load the page
+// shows as "-" is saved as such (see the property test of the pages).
+TEST_F(DateiSchutzTest, AValueTheFileCannotHoldIsNotSavedAndTheFileStays) {
   struct Fall {
     const char* name;
     std::function<void(Dokument&)> setzen;
     const char* objekt;
+    const char* befund;
   };
   const std::vector<Fall> faelle = {
-      // What a 3e38 mm panel makes of its loads.
-      {"infinite load of a part", [](Dokument& d) { d.FT[1].DZo1().SetDrucklast(INFINITY); },
-       "Platte „P2“"},
-      {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“"},
+      {"infinite handrail load", [](Dokument& d) { d.FE[0].SetHolmLast(INFINITY); }, "Platte „B1“",
+       "Holmlast = INF liegt außerhalb"},
       {"NaN load of a screw", [](Dokument& d) { d.FM[1].Staendige_QuerLasten[0] = NAN; },
-       "Fertigteil „VKA 2“"},
+       "Fertigteil „VKA 2“", "keine endliche Zahl"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -344,7 +403,7 @@ TEST_F(DateiSchutzTest, NonFiniteValueIsNotSavedAndTheFileStays) {
     const auto e = d.DateiSpeichern();
     EXPECT_EQ(e.Status, DateiStatus::Fehler);
     EXPECT_TRUE(Enthaelt(e.Meldung, f.objekt)) << e.Meldung;
-    EXPECT_TRUE(Enthaelt(e.Meldung, "keine endliche Zahl")) << e.Meldung;
+    EXPECT_TRUE(Enthaelt(e.Meldung, f.befund)) << e.Meldung;
     EXPECT_EQ(DateiLesen(pfad), gespeichert);
     for (const auto& n : Andere(ordner_.pfad(), {})) EXPECT_FALSE(karvelo::IsTempFileName(n)) << n;
   }

@@ -181,7 +181,7 @@ TEST_F(DateiWerteTest, ADowelDiameterWithoutSleevesIsNamedAsItself) {
     if (quelle[i] == "$DZu2" && ++n == 2) dzu2 = i;
   }
   ASSERT_EQ(quelle.at(dzu2 + 1), "PK-VD");
-  ASSERT_EQ(quelle.at(dzu2 + 5), "20,000");
+  ASSERT_EQ(quelle.at(dzu2 + 5), "20");
   for (const char* wert : {"99999999", "18,000", "0,000"}) {
     SCOPED_TRACE(wert);
     Zeilen z = quelle;

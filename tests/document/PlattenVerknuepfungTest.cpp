@@ -321,11 +321,11 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     EXPECT_EQ(traeger.GetZusatzLast(), unten.GetDrucklast());
     EXPECT_EQ(traeger.GetZusatzWindDruck(), unten.GetWindDruck());
     EXPECT_EQ(traeger.GetZusatzWindSog(), unten.GetWindSog());
-    const std::string neu = Runden(unten.GetDrucklast(), 3) + " / " +
-                            Runden(unten.GetWindDruck(), 3) + " / " +
-                            Runden(unten.GetWindSog(), 3) + " kN";
-    const std::string alt =
-        (f.zeile == 55 ? std::string("0,000") : std::string("0,698")) + " / 1,902 / -2,092 kN";
+    const std::string neu = DateiZahl(unten.GetDrucklast()) + " / " +
+                            DateiZahl(unten.GetWindDruck()) + " / " +
+                            DateiZahl(unten.GetWindSog()) + " kN";
+    const std::string alt = (f.zeile == 55 ? std::string("0") : std::string("0,6979586")) +
+                            " / 1,9018868 / -2,0920756 kN";
     EXPECT_TRUE(karvelo::Contains(hinweis, std::string(f.wo) +
                                                ": die Platte „Nord OG Achse 1-2“ gibt dieser "
                                                "Platte die Zusatzlasten aus Verdollung " +
@@ -338,7 +338,7 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     EXPECT_EQ(kopie->DZu1().GetDrucklast(), traeger.DZu1().GetDrucklast());
     // Saved, it holds the new loads and opens without a note.
     const std::string text = d.DateiText();
-    EXPECT_EQ(karvelo::DateiZeilen(text).at(54), Runden(unten.GetDrucklast(), 3));
+    EXPECT_EQ(karvelo::DateiZeilen(text).at(54), DateiZahl(unten.GetDrucklast()));
     karvelo::Dokument wieder;
     const karvelo::DateiErgebnis w = wieder.AusText(text, "fassade.krv");
     ASSERT_TRUE(w.Ok()) << w.Meldung;
@@ -369,8 +369,8 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     for (std::size_t i = 0, n = 0; i < z.size(); ++i) {
       if (z[i] == "$Platte" && ++n == 3) dicke = i + 3;
     }
-    ASSERT_EQ(z.at(dicke), "120,000");
-    z.at(dicke) = "300,000";
+    ASSERT_EQ(z.at(dicke), "120");
+    z.at(dicke) = "300";
     karvelo::Dokument g;
     const karvelo::DateiErgebnis e = g.AusText(karvelo::ZeilenAlsDatei(z), "kette.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;

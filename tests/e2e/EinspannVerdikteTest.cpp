@@ -190,8 +190,8 @@ std::vector<std::string> MitLaenge(const TFertigteilEJ& p, float laenge) {
   std::vector<std::string> block = p.SpeicherText();
   for (std::size_t i = 0; i < p.PKE.size(); ++i) {
     const auto kopf = std::find(block.begin(), block.end(), "$PKE" + std::to_string(i));
-    const auto zeile = std::find(kopf, block.end(), Runden(p.PKE[i]->GetLaenge(), 3));
-    if (zeile != block.end()) *zeile = Runden(laenge, 3);
+    const auto zeile = std::find(kopf, block.end(), DateiZahl(p.PKE[i]->GetLaenge()));
+    if (zeile != block.end()) *zeile = DateiZahl(laenge);
   }
   return block;
 }

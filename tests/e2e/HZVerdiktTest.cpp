@@ -167,8 +167,8 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
       std::size_t dzo2 = 0;
       while (dzo2 < zeilen.size() && zeilen[dzo2] != "$DZo2") ++dzo2;
       ASSERT_LT(dzo2 + 3, zeilen.size());
-      ASSERT_EQ(zeilen[dzo2 + 3], Runden(oben, 3));
-      zeilen[dzo2 + 3] = Runden(y, 3);
+      ASSERT_EQ(zeilen[dzo2 + 3], DateiZahl(oben));
+      zeilen[dzo2 + 3] = DateiZahl(y);
       karvelo::Dokument offen;
       const auto r = offen.AusText(karvelo::ZeilenAlsDatei(zeilen));
       ASSERT_TRUE(r.Ok()) << r.Meldung;
@@ -176,8 +176,8 @@ TEST_F(HZVerdiktTest, FileThatHoldsAPairAtTwoHeightsIsPutBackAtOneWithANote) {
       for (const std::string& h : r.Hinweise) hinweise += h + "\n";
       // The line and the field named, with both values.
       EXPECT_TRUE(karvelo::Contains(
-          hinweise, "(Abstützung oben rechts: Lage senkrecht): " + Runden(oben, 3) + " statt " +
-                        Runden(y, 3) + " aus der Datei"))
+          hinweise, "(Abstützung oben rechts: Lage senkrecht): " + DateiZahl(oben) + " statt " +
+                        DateiZahl(y) + " aus der Datei"))
           << hinweise;
       EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile ")) << hinweise;
       TFertigteilHZ& p = offen.FT[0];

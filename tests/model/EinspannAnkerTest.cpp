@@ -210,18 +210,18 @@ TEST_F(EinspannAnkerTest, BlockLayout) {
   const std::vector<std::string> z = a.SpeicherText();
   ASSERT_EQ(z.size(), 100u);
   EXPECT_EQ(z[0], "PK-E");
-  EXPECT_EQ(z[1], "900,000");
-  EXPECT_EQ(z[18], "600,000");
-  EXPECT_EQ(z[19], "70,000");
+  EXPECT_EQ(z[1], "900");
+  EXPECT_EQ(z[18], "600");
+  EXPECT_EQ(z[19], "70");
   EXPECT_EQ(z[32], "PK-EJ");
   EXPECT_EQ(z[33], "1");
   EXPECT_EQ(z[34], "M12");
   EXPECT_EQ(z[35], "M16x40");
-  EXPECT_EQ(z[37], "40,000");
-  EXPECT_EQ(z[38], "6,000");
-  EXPECT_EQ(z[41], "25,000");
+  EXPECT_EQ(z[37], "40");
+  EXPECT_EQ(z[38], "6");
+  EXPECT_EQ(z[41], "25");
   EXPECT_EQ(z[42], "0");
-  EXPECT_EQ(z[46], "1,500");
+  EXPECT_EQ(z[46], "1,5");
   EXPECT_EQ(z[47], "0");
   for (size_t i = 49; i < z.size(); ++i) EXPECT_EQ(z[i], "") << i;
 }
@@ -289,7 +289,7 @@ TEST_F(EinspannAnkerTest, ReadingWithPointSeparatorAndForeignKey) {
     globals_.PointStyle();
     z = a.SpeicherText();
   }
-  EXPECT_EQ(z[18], "777.500");
+  EXPECT_EQ(z[18], "777.5");
   TEinspannAnker b;
   b.Laden(Abschnitt(z));
   EXPECT_EQ(b.GetLaenge(), 777.5f);

@@ -26,11 +26,9 @@ TEST_F(FertigteilDatei, DefaultSection) {
   p.PlattenName = "P1";
   const std::vector<std::string> z = p.SpeicherText();
   const std::vector<std::string> erwartet = {
-      "$Platte", "4000,000", "3000,000", "120,000",    "25,000", "180,000", "8000,000",
-      "1",       "0",        "0,000",    "0,000",      "0,000",  "1,000",   "D",
-      "A",       "240,000",  "300,000",  "70,000",     "60,000", "P1",      "",
-      "1",       "$Weiter",  "0,000",    "0,000",      "0,000",  "0,000",   "0,000",
-      "0,000",   "0,000",    "C20/25",   "$Ansichten", "0"};
+      "$Platte", "4000", "3000", "120", "25",  "180", "8000", "1",  "0",      "0",          "0",
+      "0",       "1",    "D",    "A",   "240", "300", "70",   "60", "P1",     "",           "1",
+      "$Weiter", "0",    "0",    "0",   "0",   "0",   "0",    "0",  "C20/25", "$Ansichten", "0"};
   EXPECT_EQ(z, erwartet);
 }
 
@@ -39,7 +37,7 @@ TEST_F(FertigteilDatei, PointStyleWritesPointsAndBothReadBack) {
   p.SetBreite(4000.5f);
   globals_.PointStyle();
   const std::vector<std::string> punkt = p.SpeicherText();
-  EXPECT_EQ(punkt[1], "4000.500");
+  EXPECT_EQ(punkt[1], "4000.5");
   Platte q;
   q.Laden(punkt);
   EXPECT_EQ(q.GetBreite(), 4000.5f);

@@ -34,10 +34,10 @@ TEST_F(FertigteilEJDateiTest, SectionLayout) {
   EXPECT_EQ(z[0], "$Platte");
   const int32_t e = Finde(z, "$EinspannPlatte");
   ASSERT_GT(e, 0);
-  EXPECT_EQ(z[static_cast<std::size_t>(e + 1)], "200,000");
+  EXPECT_EQ(z[static_cast<std::size_t>(e + 1)], "200");
   EXPECT_EQ(z[static_cast<std::size_t>(e + 2)], "0");
-  EXPECT_EQ(z[static_cast<std::size_t>(e + 4)], "1,250");
-  EXPECT_EQ(z[static_cast<std::size_t>(e + 5)], "700,000");
+  EXPECT_EQ(z[static_cast<std::size_t>(e + 4)], "1,25");
+  EXPECT_EQ(z[static_cast<std::size_t>(e + 5)], "700");
   EXPECT_EQ(z[static_cast<std::size_t>(e + 6)], "-1");
   EXPECT_EQ(z[static_cast<std::size_t>(e + 10)], "C20/25");
   EXPECT_EQ(z[static_cast<std::size_t>(e + 11)], "$PKE0");

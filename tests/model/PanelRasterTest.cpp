@@ -175,11 +175,11 @@ TEST_F(VerformungTest, WeightAndCentreOfGravity) {
 TEST_F(VerformungTest, BlockWithBothSeparatorsAndReadBack) {
   TVerformung f;
   f.Setzen(1200.5f, -300, 180, 500, 250.25f, 40);
-  EXPECT_EQ(f.SpeicherText(), (std::vector<std::string>{"$Form", "1200,500", "-300,000", "180,000",
-                                                        "500,000", "250,250", "40,000"}));
+  EXPECT_EQ(f.SpeicherText(),
+            (std::vector<std::string>{"$Form", "1200,5", "-300", "180", "500", "250,25", "40"}));
   globals_.PointStyle();
   const auto punkt = f.SpeicherText();
-  EXPECT_EQ(punkt[1], "1200.500");
+  EXPECT_EQ(punkt[1], "1200.5");
   TVerformung g;
   ASSERT_TRUE(g.Laden(karvelo::Section(punkt)));
   EXPECT_EQ(g.SpeicherText(), punkt);

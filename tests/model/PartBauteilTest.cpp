@@ -189,11 +189,11 @@ TEST_F(BauteilTest, HeadOfThePartBlock) {
   const auto b = p.SpeicherText();
   ASSERT_EQ(b.size(), 18u);
   EXPECT_EQ(b[0], "PK-P");
-  EXPECT_EQ(b[1], "100,250");
-  EXPECT_EQ(b[3], "250,000");
-  EXPECT_EQ(b[5], "1,500");
+  EXPECT_EQ(b[1], "100,25");
+  EXPECT_EQ(b[3], "250");
+  EXPECT_EQ(b[5], "1,5");
   EXPECT_EQ(b[6], b[5]);  // SetDrucklast also sets the second load
-  EXPECT_EQ(b[10], "1,350");
+  EXPECT_EQ(b[10], "1,35");
   EXPECT_EQ(b[16], "D1");
   EXPECT_EQ(b[17], "PK-M12K");
 

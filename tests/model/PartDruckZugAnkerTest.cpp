@@ -216,9 +216,9 @@ TEST_F(DruckZugAnkerTest, BlockLinesAndRoundTrip) {
   const auto b = a.SpeicherText();
   ASSERT_EQ(b.size(), 40u);
   EXPECT_EQ(b[0], "PK-DZA");
-  EXPECT_EQ(b[22], "48,000");
-  EXPECT_EQ(b[23], "148,000");
-  EXPECT_EQ(b[30], "-3,500");
+  EXPECT_EQ(b[22], "48");
+  EXPECT_EQ(b[23], "148");
+  EXPECT_EQ(b[30], "-3,5");
   EXPECT_EQ(b[31], "1");
   EXPECT_EQ(b[32], "ZA2");
   EXPECT_EQ(b[35], "FAZ II 12/60 A4");

@@ -376,11 +376,11 @@ TEST_F(DruckschraubeTest, BlockWriteReadWrite) {
   ASSERT_EQ(b.size(), 28u);
   EXPECT_EQ(b[0], "PK-DS");
   EXPECT_EQ(b[5], b[6]);
-  EXPECT_EQ(b[18], "50,000");  // pressure plate of M16
-  EXPECT_EQ(b[19], "4,000");
+  EXPECT_EQ(b[18], "50");  // pressure plate of M16
+  EXPECT_EQ(b[19], "4");
   EXPECT_EQ(b[20], "9");
   EXPECT_EQ(b[21], "Grafik3DHDVM16L");
-  EXPECT_EQ(b[25], "1,200");
+  EXPECT_EQ(b[25], "1,2");
   EXPECT_EQ(b[26], "-1");
   EXPECT_EQ(b[27], "M4");
 

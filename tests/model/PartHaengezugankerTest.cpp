@@ -378,7 +378,7 @@ TEST_F(HaengezugankerTest, BlockLinesAndRoundTrip) {
   const auto b = h.SpeicherText();
   ASSERT_EQ(b.size(), 50u);
   EXPECT_EQ(b[0], "PK-H");
-  EXPECT_EQ(b[19], "22,500");
+  EXPECT_EQ(b[19], "22,5");
   EXPECT_EQ(b[23], "PK-H1");
   EXPECT_EQ(b[24], "6");
   EXPECT_EQ(b[25], "Grafik3DPKH16");

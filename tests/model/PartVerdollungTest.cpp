@@ -104,7 +104,7 @@ TEST_F(VerdollungTest, Lengths) {
   TVerdollung v;
   v.SetFuge(5);
   const auto b = v.SpeicherText();
-  EXPECT_EQ(b[20], "185,000");  // Laenge as SetFuge stores it
+  EXPECT_EQ(b[20], "185");  // Laenge as SetFuge stores it
   EXPECT_EQ(v.GetLaenge(), 190);
   v.SetDurchmesser(14);
   EXPECT_EQ(v.GetLaenge(), 0);

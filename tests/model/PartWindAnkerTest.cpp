@@ -116,9 +116,9 @@ TEST_F(WindAnkerTest, BlockRoundTrip) {
   ASSERT_EQ(b.size(), 41u);
   EXPECT_EQ(b[0], "PK-WA");
   EXPECT_EQ(b[24], "3");
-  EXPECT_EQ(b[27], "180,000");
+  EXPECT_EQ(b[27], "180");
   EXPECT_EQ(b[38], "SKS");
-  EXPECT_EQ(b[39], "12,000");
+  EXPECT_EQ(b[39], "12");
   TWindAnker r;
   r.Laden(karvelo::Section(MitMarker(b)));
   EXPECT_EQ(r.SpeicherText(), b);

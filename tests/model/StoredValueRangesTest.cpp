@@ -138,36 +138,36 @@ struct Grenzwert {
 
 // clang-format off
 const Grenzwert kGrenzwerte[] = {
-    {'H', "$Platte", 1, "100000,000"},          // Breite
-    {'H', "$Platte", 2, "1,000"},               // Hoehe
-    {'E', "$Platte", 3, "10000,000"},           // Dicke
-    {'H', "$Platte", 4, "100,000"},             // Betonwichte
-    {'E', "$Platte", 5, "0,000"},               // Abstand
-    {'H', "$Platte", 6, "1000000,000"},         // Gebaeudehoehe
-    {'E', "$Platte", 9, "100,000"},             // q_p
-    {'H', "$Platte", 10, "-10,000"},            // c_pe1_Sog
-    {'E', "$Platte", 11, "10,000"},             // c_pe1_Druck
-    {'H', "$Platte", 12, "1000,000"},           // Wandverhaeltnis
-    {'H', "$Platte", 21, "999999"},             // Anzahl
-    {'H', "$Weiter", 3, "-100000,000"},         // Lage
-    {'E', "$Weiter", 4, "-10000,000"},          // Eigenlast
-    {'E', "$Weiter", 5, "100000,000"},          // ZusatzLast
-    {'E', "$Weiter", 7, "-100000,000"},         // ZusatzWindSog
-    {'H', "$Weiter", 8, "C50/60"},              // WandBeton, the strongest class offered
-    {'H', "$ZusPlatte", 3, "1000"},             // MaxFuge
-    {'E', "$EinspannPlatte", 1, "10000,000"},   // Decke
-    {'E', "$EinspannPlatte", 4, "-10000,000"},  // HolmLast
-    {'E', "$EinspannPlatte", 5, "100000,000"},  // HolmHoehe
-    {'E', "$EinspannPlatte", 8, "10000,000"},   // GelaenderGewicht
-    {'V', "$Plattendaten", 2, "999999"},        // Anzahl
-    {'V', "$_BetonGeo", 1, "100000"},           // c_11
-    {'V', "$_BetonGeo", 3, "99975"},            // e_21 (c_21 = 100000)
-    {'V', "$_BetonGeo", 5, "10000"},            // Dicke
-    {'V', "$_Beton", 1, "C12/15"},              // the weakest class offered
-    {'V', "$_BeiwertLast", 1, "10"},            // Beiwert_Staendige_Last
-    {'V', "$_BeiwertLast", 2, "1"},             // Beiwert_Veraenderliche_Last
-    {'V', "$_Last_0", 3, "285"},                // Staendige_ZugLasten, design: 1,35 100 + 1,5 100
-    {'V', "$_Last_0", 5, "100"},                // Staendige_QuerLasten
+    {'H', "$Platte", 1, "100000"},          // Breite
+    {'H', "$Platte", 2, "1"},               // Hoehe
+    {'E', "$Platte", 3, "10000"},           // Dicke
+    {'H', "$Platte", 4, "100"},             // Betonwichte
+    {'E', "$Platte", 5, "0"},               // Abstand
+    {'H', "$Platte", 6, "1000000"},         // Gebaeudehoehe
+    {'E', "$Platte", 9, "100"},             // q_p
+    {'H', "$Platte", 10, "-10"},            // c_pe1_Sog
+    {'E', "$Platte", 11, "10"},             // c_pe1_Druck
+    {'H', "$Platte", 12, "1000"},           // Wandverhaeltnis
+    {'H', "$Platte", 21, "999999"},         // Anzahl
+    {'H', "$Weiter", 3, "-100000"},         // Lage
+    {'E', "$Weiter", 4, "-10000"},          // Eigenlast
+    {'E', "$Weiter", 5, "100000"},          // ZusatzLast
+    {'E', "$Weiter", 7, "-100000"},         // ZusatzWindSog
+    {'H', "$Weiter", 8, "C50/60"},          // WandBeton, the strongest class offered
+    {'H', "$ZusPlatte", 3, "1000"},         // MaxFuge
+    {'E', "$EinspannPlatte", 1, "10000"},   // Decke
+    {'E', "$EinspannPlatte", 4, "-10000"},  // HolmLast
+    {'E', "$EinspannPlatte", 5, "100000"},  // HolmHoehe
+    {'E', "$EinspannPlatte", 8, "10000"},   // GelaenderGewicht
+    {'V', "$Plattendaten", 2, "999999"},    // Anzahl
+    {'V', "$_BetonGeo", 1, "100000"},       // c_11
+    {'V', "$_BetonGeo", 3, "99975"},        // e_21 (c_21 = 100000)
+    {'V', "$_BetonGeo", 5, "10000"},        // Dicke
+    {'V', "$_Beton", 1, "C12/15"},          // the weakest class offered
+    {'V', "$_BeiwertLast", 1, "10"},        // Beiwert_Staendige_Last
+    {'V', "$_BeiwertLast", 2, "1"},         // Beiwert_Veraenderliche_Last
+    {'V', "$_Last_0", 3, "285"},            // Staendige_ZugLasten, design: 1,35 100 + 1,5 100
+    {'V', "$_Last_0", 5, "100"},            // Staendige_QuerLasten
 };
 // clang-format on
 

@@ -2,9 +2,9 @@
 // layout: a panel height that puts the upper supports onto the lower ones
 // (the height keeps each pair's distance from its edge) leaves the
 // supports' loads no numbers, shown "-", where the loads of the 3 m panel
-// stood; the supports fail, the page's note says why, and so does a
-// refused save. The hangers carry their halves of the new panel. A height
-// with room again gives numbers again.
+// stood; the supports fail, the page's note says why, and so does the
+// save, which writes the panel as it stands. The hangers carry their halves
+// of the new panel. A height with room again gives numbers again.
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,16 @@ class KeineLastverteilungTest : public karvelo::test::GlobalsTest {
     return {};
   }
 
-  // The message a save gives ("" when it is written).
+  // What a save names: the panels it wrote that cannot be verified yet,
+  // or the failure when it is not written.
   std::string Speichern(karvelo::TProjektEditor& ed) {
     try {
       ed.Speichern((ordner_ / "niedrig.krv").string());
     } catch (const std::runtime_error& e) {
-      return e.what();
+      return std::string("not saved: ") + e.what();
     }
-    return ed.LetzteDatei().Ok() ? "" : ed.LetzteDatei().Meldung;
+    if (!ed.LetzteDatei().Ok()) return "not saved: " + ed.LetzteDatei().Meldung;
+    return karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
   }
 
   // What the hanger page shows last among the views of `f`.
@@ -85,7 +87,7 @@ TEST_F(KeineLastverteilungTest, ALayoutWithoutDistributionShowsNoLoadsOfAnEarlie
   const TPKHErgebnis r = PKH_Ergebnis(p);
   EXPECT_TRUE(r.Verdikt[kPKHObenOrt].Faellt && r.Verdikt[kPKHUntenOrt].Faellt);
   EXPECT_FLOAT_EQ(r.Haenger[0].Last, p.GetGewicht() / 2);
-  EXPECT_TRUE(Contains(Speichern(ed), grund)) << Speichern(ed);
+  EXPECT_EQ(Speichern(ed), "Platte „Nr. 1“ (Hängezuganker): " + grund);
 
   a = Seite(Tippen(ed, "TE_FTGeo_Hoehe", "300"));
   for (const char* feld : karvelo::kPKHLastFelder) EXPECT_NE(a.Texte.at(feld).Text, "-") << feld;

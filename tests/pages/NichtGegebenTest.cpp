@@ -75,14 +75,16 @@ class NichtGegebenTest : public karvelo::test::GlobalsTest {
     return {};
   }
 
-  // The message a save gives ("" when it is written).
+  // What a save names: the panels it wrote that cannot be verified yet,
+  // one line each ("" for none), or the failure when it was not written.
   std::string Speichern(karvelo::TProjektEditor& ed, const std::string& name) {
     try {
       ed.Speichern((ordner_ / name).string());
     } catch (const std::runtime_error& e) {
-      return e.what();
+      return std::string("not saved: ") + e.what();
     }
-    return ed.LetzteDatei().Ok() ? "" : ed.LetzteDatei().Meldung;
+    if (!ed.LetzteDatei().Ok()) return "not saved: " + ed.LetzteDatei().Meldung;
+    return karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
   }
 
   fs::path ordner_;
@@ -90,9 +92,9 @@ class NichtGegebenTest : public karvelo::test::GlobalsTest {
 
 // Wind zone "Sonstige" with q_p typed and the coefficients untouched: every
 // panel of the facade example is computed with no wind of either side, its
-// supports fail, the note names the coefficients and a save is refused
-// naming them; typed in, every panel is computed with them and the project
-// saves.
+// supports fail, the note names the coefficients, and a save writes the
+// project naming every panel with them; typed in, every panel is computed
+// with them and the save names none.
 TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryHangerPanelFailingAndNamed) {
   karvelo::TProjektEditor ed;
   ASSERT_TRUE(ed.Projekt().AusText(Beispiel("fassade.krv"), "fassade.krv").Ok());
@@ -110,7 +112,14 @@ TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryHangerPanelFailingAndName
     EXPECT_EQ(r.WindHinweis.Text(karvelo::kDeutsch),
               " c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
   }
-  EXPECT_TRUE(Contains(Speichern(ed, "sonstige.krv"), "c_pe,1 (Druck) muss eingegeben werden"));
+  const std::string gespeichert = Speichern(ed, "sonstige.krv");
+  ASSERT_EQ(ed.LetzteDatei().Hinweise.size(), 7u) << gespeichert;
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    EXPECT_TRUE(Contains(gespeichert, "Platte „" + FT[i].PlattenName +
+                                          "“ (Hängezuganker): c_pe,1 (Druck) muss eingegeben "
+                                          "werden. c_pe,1 (Sog) muss eingegeben werden."))
+        << gespeichert;
+  }
 
   // One side given: the other side's loads still wait for their value.
   ed.Eingabe(Zeile(zeilen, "TE_Last_c_pe1_Druck"), "1");
@@ -156,11 +165,12 @@ TEST_F(NichtGegebenTest, CoefficientsNotGivenLeaveEveryRestraintPanelFailingAndN
   ed.Schliessen();
 }
 
-// A restraint project whose panels wait for wind values is not saved, as a
-// hanger project is not: the refusal names the first such panel and what
-// is to be entered, and the file on disk stays as it was. Each panel typed
-// in, the project saves.
-TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy) {
+// A restraint project whose panels wait for wind values is saved as it
+// stands, as a hanger project is: the save names every panel that waits and
+// everything each is to be given, and the file opens to the same panels
+// waiting with the same notes. Each panel typed in, the save names none.
+// Regression: the save was refused naming the first such panel only.
+TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsSavedNamingEveryPanelThatWaits) {
   karvelo::TProjektEditor ed;
   ASSERT_TRUE(ed.Projekt().AusText(Beispiel("bruestung.krv"), "bruestung.krv").Ok());
   ASSERT_EQ(Speichern(ed, "bruestung.krv"), "");
@@ -169,25 +179,31 @@ TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy
   auto& FE = ed.Projekt().FE;
   ed.Waehlen(Familie::EJ, 1);
   ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
-  const std::string erstes = FE[0].PlattenName;
-  EXPECT_EQ(
-      Speichern(ed, "bruestung.krv"),
-      "Das Projekt wurde nicht gespeichert: Platte „" + erstes +
-          "“ kann noch nicht nachgewiesen werden: q_p muss eingegeben werden. c_pe,1 (Druck) muss "
-          "eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
-  // The panel with q_p typed is named for its coefficients once the panels
-  // before it are whole.
+  const std::vector<std::string> erwartet = [&FE] {
+    std::vector<std::string> e;
+    for (int32_t i = 0; i < FE.Anzahl(); ++i) {
+      e.push_back("Platte „" + FE[i].PlattenName +
+                  "“ (Einspannanker):" + (i == 1 ? "" : " q_p muss eingegeben werden.") +
+                  " c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+    }
+    return e;
+  }();
+  ASSERT_EQ(Speichern(ed, "bruestung.krv"), karvelo::Join(erwartet, "\n"));
+  // The file holds the panels as the page showed them.
+  karvelo::Dokument wieder;
+  const karvelo::DateiErgebnis e = wieder.AusText(
+      [this] {
+        std::ifstream f(ordner_ / "bruestung.krv", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+      }(),
+      "bruestung.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_EQ(e.Hinweise, e.Zustandshinweise);
+  EXPECT_EQ(wieder.NichtNachgewiesen(), erwartet);
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
-    ed.Waehlen(Familie::EJ, i);
-    if (i != 1) ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
-    if (i == 1) break;
-    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
-    ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Sog"), "1,4");
+    EXPECT_EQ(PKE_Ergebnis(wieder.FE[i], 100).Hinweis, PKE_Ergebnis(FE[i], 100).Hinweis);
   }
-  EXPECT_TRUE(
-      Contains(Speichern(ed, "bruestung.krv"),
-               "„" + FE[1].PlattenName + "“ kann noch nicht nachgewiesen werden: c_pe,1 (Druck)"));
-  for (int32_t i = 1; i < FE.Anzahl(); ++i) {
+  for (int32_t i = 0; i < FE.Anzahl(); ++i) {
     ed.Waehlen(Familie::EJ, i);
     ed.Eingabe(Zeile(zeilen, "TE_PKE_W_q_p"), "0,8");
     ed.Eingabe(Zeile(zeilen, "TE_PKE_W_c_pe1_Druck"), "1");
@@ -198,10 +214,10 @@ TEST_F(NichtGegebenTest, ARestraintProjectWithValuesNotGivenIsNotSavedAndSaysWhy
 }
 
 // A 0 typed where a wind value is typed by hand means on both pages what
-// the value not typed means: it is taken, the panel waits for the value,
-// the project is not saved until it is entered, and the answer says so in
-// the user's words and what to type, naming no internal field or range.
-// The value typed again, the project saves.
+// the value not typed means: it is taken, the panel waits for the value and
+// cannot be verified until it is entered (a save names it), and the answer
+// says so in the user's words and what to type, naming no internal field
+// or range. The value typed again, the save names nothing.
 TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
   struct Fall {
     Familie f;
@@ -219,19 +235,19 @@ TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
   const std::map<std::string, std::string> antworten = {
       {"q_p",
        "„Geschwindigkeitsdruck q_p“: 0 gilt als nicht eingegeben. Ohne q_p gibt es keine "
-       "Windlast, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das Projekt lässt "
-       "sich erst speichern, wenn q_p eingegeben ist. Bitte geben Sie den Geschwindigkeitsdruck "
+       "Windlast, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und die Platte lässt "
+       "sich erst nachweisen, wenn q_p eingegeben ist. Bitte geben Sie den Geschwindigkeitsdruck "
        "in kN/m² ein, einen Wert über 0."},
       {"Druck",
        "„c_pe,1 Druck“: 0 gilt als nicht eingegeben. Ohne c_pe,1 der Druckseite gibt es keine "
-       "Windlast aus Winddruck, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das "
-       "Projekt lässt sich erst speichern, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
+       "Windlast aus Winddruck, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und die "
+       "Platte lässt sich erst nachweisen, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
        "Außendruckbeiwert der Druckseite ein, einen Wert über 0 (die Tabelle nennt für die "
        "Wandfläche D 1,0)."},
       {"Sog",
        "„c_pe,1 Sog“: 0 gilt als nicht eingegeben. Ohne c_pe,1 der Sogseite gibt es keine "
-       "Windlast aus Windsog, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und das "
-       "Projekt lässt sich erst speichern, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
+       "Windlast aus Windsog, jeder Nachweis, der von ihr abhängt, ist nicht erfüllt, und die "
+       "Platte lässt sich erst nachweisen, wenn der Beiwert eingegeben ist. Bitte geben Sie den "
        "Außendruckbeiwert der Sogseite ein; ein Wert über 0 wird als Sog genommen (1,4 wird zu "
        "-1,40)."},
   };
@@ -272,9 +288,10 @@ TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
     EXPECT_TRUE(Contains(p.WindHinweis().Text(karvelo::kDeutsch), f.hinweis))
         << p.WindHinweis().Text(karvelo::kDeutsch);
     const std::string gespeichert = Speichern(ed, "null.krv");
-    EXPECT_TRUE(
-        Contains(gespeichert, "kann noch nicht nachgewiesen werden: " + std::string(f.hinweis)))
+    EXPECT_TRUE(Contains(gespeichert,
+                         std::string(hz ? " (Hängezuganker): " : " (Einspannanker): ") + f.hinweis))
         << gespeichert;
+    EXPECT_FALSE(Contains(gespeichert, "not saved")) << gespeichert;
 
     // The English answer says the same.
     karvelo::TFolgen en;
@@ -295,9 +312,9 @@ TEST_F(NichtGegebenTest, ATypedZeroIsAValueNotGivenOnBothPagesAndSaysSo) {
 // A restraint file written in wind zone "Sonstige" by an earlier version,
 // one panel with q_p typed and no panel with its coefficients, opens with
 // each value not given named as what the project holds, not as an
-// adjustment, on every open; it is not saved until they are entered, and
-// what the fuzz target does with a file it reads (recompute, write, open
-// again) finds nothing else.
+// adjustment, on every open; saved as it stands, it opens with the same
+// notes, as what the fuzz target does with a file it reads (recompute,
+// write, open again) finds.
 TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsState) {
   std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("bruestung.krv"));
   const auto fej = std::find(z.begin(), z.end(), "fej");
@@ -323,12 +340,12 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
               "Platte „" + zweite + "“ wurde geöffnet, bitte beachten Sie: Zeile " +
                   nr(bloecke[1] + 11) +
                   " (c_pe,1 Druck): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
-                  "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
-                  "lässt; Zeile " +
+                  "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
+                  "Platte ist nicht nachgewiesen; Zeile " +
                   nr(bloecke[1] + 10) +
                   " (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
-                  "eingegeben; er muss eingegeben werden, bevor sich das Projekt speichern "
-                  "lässt");
+                  "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
+                  "Platte ist nicht nachgewiesen");
     EXPECT_TRUE(
         Contains(e.Hinweise[0],
                  "Zeile " + nr(bloecke[0] + 9) +
@@ -336,9 +353,12 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
                      "gibt für Windlastzone und Gebäudehöhe keinen an"))
         << e.Hinweise[0];
     for (const std::string& h : e.Hinweise) EXPECT_FALSE(Contains(h, "angepasst")) << h;
-    // Recomputed as the pages do, the project is still not saved.
+    // Recomputed as the pages do and saved, it opens with the same notes.
     (void)ed.AllesNachrechnen();
-    EXPECT_THROW((void)ed.Projekt().DateiText(), std::exception);
+    karvelo::Dokument wieder;
+    const karvelo::DateiErgebnis w = wieder.AusText(ed.Projekt().DateiText(), "bruestung.krv");
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_EQ(w.Hinweise, e.Hinweise);
   }
   // In English the note names the zone as the English list does.
   const karvelo::SprachBereich englisch(karvelo::kEnglisch);
@@ -349,8 +369,8 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
   EXPECT_TRUE(Contains(hinweise, "was opened, please note: line " +
                                      std::to_string(bloecke[1] + 12) +
                                      " (c_pe,1 pressure): the pressure coefficient is not entered "
-                                     "in wind zone \"Other\"; it must be entered before the "
-                                     "project can be saved"))
+                                     "in wind zone \"Other\"; until it is entered, the wind "
+                                     "loads are no number and the panel is not verified"))
       << hinweise;
   EXPECT_FALSE(Contains(hinweise, "Sonstige")) << hinweise;
 }
@@ -363,9 +383,9 @@ TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("fassade.krv"));
   // Panel 0's block: the zone on line 35, q_p on 37, c_pe,1 on 38 and 39.
   ASSERT_EQ(z.at(34), "2");
-  ASSERT_EQ(z.at(36), "0,000");
+  ASSERT_EQ(z.at(36), "0");
   z.at(34) = "5";
-  z.at(36) = "0,800";
+  z.at(36) = "0,8";
   karvelo::Dokument d;
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;

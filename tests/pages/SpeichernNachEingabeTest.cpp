@@ -1,11 +1,16 @@
 // What the hanger page accepts can be saved: an input whose derived values
 // the project file would refuse is refused at once, naming the input, and a
-// save that cannot be made names the input that is missing.
+// panel saved while it waits for an input is named with the input that is
+// missing.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/Text.h"
+#include "dialoglogik/DialogAufrufe.h"
+#include "dialoglogik/WarnungLogik.h"
+#include "pages/Bedienung.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Eingaben.h"
 #include "pages/ProjektEditor.h"
@@ -23,14 +28,15 @@ karvelo::TEingabe<TFertigteilHZ> Zeile(const std::string& name) {
   return karvelo::PKH_Eingabezeilen().front();
 }
 
-// The message of a refused save, "" when the project saves.
+// The message of a refused save, else what the save names: the panels that
+// cannot be verified yet ("" for none).
 std::string Speichern(karvelo::TProjektEditor& e) {
   try {
     e.Projekt().DateiText();
   } catch (const std::exception& x) {
-    return x.what();
+    return std::string("not saved: ") + x.what();
   }
-  return {};
+  return karvelo::Join(e.Projekt().NichtNachgewiesen(), "\n");
 }
 
 class SpeichernNachEingabeTest : public karvelo::test::GlobalsTest {};
@@ -91,16 +97,93 @@ TEST_F(SpeichernNachEingabeTest, EveryWindZoneAndBuildingHeightSavesOrAsksForPea
       ASSERT_TRUE(karvelo::PKH_WindzoneSetzen(hz.Projekt().FT, zone));
       ASSERT_TRUE(karvelo::PKH_GebaeudehoeheSetzen(hz.Projekt().FT, hoehe));
       hz.Nachrechnen(karvelo::Familie::HZ);
-      // Both families alike: saved, or refused asking for q_p where the
-      // tables give none (wind zone "Sonstige", above 25 m).
+      // Both families alike: saved, and where the tables give no q_p
+      // (wind zone "Sonstige", above 25 m) saved naming it.
       const bool vonHand = zone == 4 || hoehe == 3;
       for (karvelo::TProjektEditor* e : {&ej, &hz}) {
         const std::string m = Speichern(*e);
+        EXPECT_FALSE(Contains(m, "not saved")) << m;
         EXPECT_EQ(m.empty(), !vonHand) << m;
         EXPECT_TRUE(!vonHand || Contains(m, "q_p muss eingegeben werden")) << m;
       }
     }
   }
+}
+
+// A carrier whose carried panel hands on loads that are no number (wind
+// loads of its supports with unsymmetric loads, kept from when the wind
+// values were not given) is saved as it stands and named, as its page
+// names it, with the carried panel and what that one needs. Regression: the save was refused with
+// "… enthält einen Wert, der keine endliche Zahl ist", which named no value.
+TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWithThatPanel) {
+  karvelo::TProjektEditor e;
+  e.Neu(karvelo::Familie::HZ, 0, "Zwei");
+  karvelo::DialogAufrufe dialoge;
+  dialoge.WarnungZeigen = [](const karvelo::WarnungAnzeige&) { return true; };
+  dialoge.FT_TypWaehlen = [](karvelo::FT_TypAuswahl& a) {
+    a.DZo = "DS";
+    a.PKH = "_H";
+    a.DZu = "VD";
+    return true;
+  };
+  const auto bedienen = [&](const std::string& control, karvelo::TBedienEreignis ereignis) {
+    for (const auto& z : karvelo::PKH_Bedienungen()) {
+      if (z.Control == control) return e.Bedienen(karvelo::Familie::HZ, z, ereignis, dialoge);
+    }
+    ADD_FAILURE() << "no row " << control;
+    return karvelo::TFolgen{};
+  };
+  // "Zwei" rests on dowels; in wind zone "Sonstige" without its values its
+  // wind loads are no number, and they stay so when the loads become
+  // unsymmetric (typed) and the values are given.
+  bedienen("Btn_PKH_Fertigteil", {});
+  karvelo::TBedienEreignis zone;
+  zone.Index = 4;
+  bedienen("CB_W_Windlastzone", zone);
+  karvelo::TBedienEreignis haken;
+  haken.Haken = true;
+  bedienen("Ch_PKH_LastenUnsymmetrisch", haken);
+  e.Eingabe(Zeile("TE_q_ds"), "0,8");
+  e.Eingabe(Zeile("TE_Last_c_pe1_Druck"), "1");
+  e.Eingabe(Zeile("TE_Last_c_pe1_Sog"), "1,4");
+  ASSERT_TRUE(std::isnan(e.Projekt().FT[1].DZu1().GetWindDruck()));
+  // The first panel carries "Zwei".
+  e.Waehlen(karvelo::Familie::HZ, 0);
+  const karvelo::TPKHPlatteNeu neu = e.PKH_PlatteZeigen();
+  ASSERT_EQ(neu.Ansicht.Listen.at("CB_PKH_ZusPlatte").at(1), "Zwei");
+  karvelo::TBedienEreignis wahl;
+  wahl.Index = 1;
+  wahl.Text = "Zwei";
+  wahl.ListenObjekte = &neu.VDPlattenIndex;
+  bedienen("CB_PKH_ZusPlatte", wahl);
+  ASSERT_TRUE(std::isnan(e.Projekt().FT[0].GetZusatzWindDruck()));
+  const std::string zwei =
+      " Die Auflagerlasten der Abstützungen oben müssen eingegeben werden. Die Auflagerlasten der "
+      "Abstützungen unten müssen eingegeben werden.";
+  EXPECT_EQ(Speichern(e),
+            "Platte „Nr. 1“ (Hängezuganker): Die Zusatzlasten aus Platte „Zwei“ sind nicht zu "
+            "berechnen. Platte „Zwei“:" +
+                zwei + "\nPlatte „Zwei“ (Hängezuganker):" + zwei);
+
+  // "Zwei" given screws below instead of dowels: the first panel is
+  // released, its loads without a number taken away, and it shows the
+  // loads it carries now, as its file opens. Regression: it kept showing
+  // its hangers' loads as no number until it was shown again.
+  e.Waehlen(karvelo::Familie::HZ, 1);
+  dialoge.FT_TypWaehlen = [](karvelo::FT_TypAuswahl& a) {
+    a.DZo = "DS";
+    a.PKH = "_H";
+    a.DZu = "DS";
+    return true;
+  };
+  bedienen("Btn_PKH_Fertigteil", {});
+  const TFertigteilHZ& erste = e.Projekt().FT[0];
+  ASSERT_EQ(erste.GetZusPlattenIndex(), -1);
+  EXPECT_FALSE(std::isnan(erste.PKH1().GetLast()));
+  karvelo::Dokument wieder;
+  ASSERT_TRUE(wieder.AusText(e.Projekt().DateiText(), "p.krv").Ok());
+  EXPECT_EQ(wieder.FT[0].PKH1().GetLast(), erste.PKH1().GetLast());
+  EXPECT_EQ(wieder.FT[0].DZo1().GetDrucklast(), erste.DZo1().GetDrucklast());
 }
 
 }  // namespace

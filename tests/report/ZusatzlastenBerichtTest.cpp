@@ -33,8 +33,8 @@ TEST(ZusatzlastenBerichtTest, TheCarriersSheetPrintsTheCarriedPanelsLoadsRightAf
   std::vector<std::string> zeilen =
       DateiZeilen(test::ReadFile(test::TestDataDir() + "/beispiele/fassade.krv"));
   ASSERT_EQ(zeilen.at(359), "Nord OG Achse 1-2");
-  ASSERT_EQ(zeilen.at(343), "120,000");
-  zeilen.at(343) = "400,000";
+  ASSERT_EQ(zeilen.at(343), "120");
+  zeilen.at(343) = "400";
   const auto datei = dir.path() / "fassade.krv";
   ASSERT_TRUE(WriteFileAtomic(datei, ZeilenAlsDatei(zeilen)));
   Dokument d;
