@@ -71,15 +71,11 @@ HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLes
 // paragraph each under the save's heading: the first few in the box, "und n
 // weitere", every one in its details area.
 HinweisBox NichtNachgewiesenFuerBox(const std::vector<std::string>& platten) {
-  constexpr std::size_t kSichtbar = 8;
   const QString kopf = Text(9250) + "\n\n";
-  const QString alle = kopf + Q(karvelo::Join(platten, "\n\n"));
-  if (platten.size() <= kSichtbar + 1) return {alle, {}};
-  const std::vector<std::string> erste(platten.begin(),
-                                       platten.begin() + static_cast<std::ptrdiff_t>(kSichtbar));
-  return {kopf + Q(karvelo::Join(erste, "\n\n")) + "\n\n" +
-              Text(9249).replace("%1", QString::number(platten.size() - kSichtbar)),
-          alle};
+  HinweisBox box = HinweiseFuerBox(platten, false);
+  box.Text.prepend(kopf);
+  if (!box.Alle.isEmpty()) box.Alle.prepend(kopf);
+  return box;
 }
 
 }  // namespace
