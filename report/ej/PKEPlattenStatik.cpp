@@ -439,11 +439,19 @@ PKEHinweisRest PKE_PlattenStatik(const TPdfDokument& Dok, PdfWriter& QP, const T
   QP.SetLineWidth(0.2);
   QP.SetFillColor(0.8, 0.8, 0.8);
   if (FT.PKE.empty()) return {};
-  const TEinspannAnker& E0 = *FT.PKE[0];
-  const TEinspannAnker* E1 = FT.PKE.size() > 1 ? FT.PKE[1].get() : nullptr;
+  // The edge distances are those of the two anchors that carry the loads,
+  // wherever they stand in the list (on a panel of two, both), in the
+  // list's order: a third anchor between them carries nothing.
+  const TEinspannAnker* E0 = FT.PKE[0].get();
+  const TEinspannAnker* E1 = nullptr;
+  if (FT.PKE.size() > 1) {
+    const auto [a, b] = FT.LastAnker();
+    E0 = FT.PKE[std::min(a, b)].get();
+    E1 = FT.PKE[std::max(a, b)].get();
+  }
 
   const TEinspannAnker& G = *PKE_MassgebenderAnker(FT, E);
-  LinkeSpalte(B, FT, E0, E1, G);
+  LinkeSpalte(B, FT, *E0, E1, G);
   PKE_StatikMitte(B, FT, E);
   float y = PKE_StatikAuflager(B, E);
 

@@ -255,6 +255,45 @@ TEST_F(EinspannStatikTest,
   }
 }
 
+// The row of the anchors' edge distances shows the two anchors that carry
+// the loads: on a panel of three the outermost two, in the list's order,
+// whichever place the list gives them, never the one between them.
+TEST_F(EinspannStatikTest, EdgeDistancesAreThoseOfTheAnchorsThatCarryTheLoads) {
+  const std::vector<std::vector<float>> listen = {
+      {900, -900, -1300}, {-1300, 900, -900}, {-900, -1300, 900}, {1300, -900}};
+  for (const std::vector<float>& lage : listen) {
+    TFertigteilEJ p;
+    p.SetBreite(3000);
+    while (p.PKE.size() < lage.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    std::vector<float> aussen;
+    for (std::size_t i = 0; i < lage.size(); ++i) {
+      p.PKE[i]->SetPosX(lage[i]);
+      if (lage[i] != -900 || lage.size() == 2) aussen.push_back(lage[i]);
+    }
+    p.Neuberechnen();
+    karvelo::PdfWriter qp;
+    TPdfDokument dok;
+    dok.DokumentBeginnen(qp);
+    PKE_PlattenStatik(dok, qp, p, PKE_Ergebnis(p));
+    const PdfPage& s = qp.Page(1);
+    const PdfOp* label = FindText(s, "Abstand");
+    ASSERT_NE(label, nullptr);
+    const auto rand = [&](float x) {
+      return Runden(std::fabs(p.GetBreite() / 2 - std::fabs(x)) / 10, 1);
+    };
+    SCOPED_TRACE(testing::PrintToString(lage));
+    const std::string erster = RechtsVon(s, *label, label->x);
+    double x = 1e9;
+    for (const PdfOp* op : TextOps(s)) {
+      if (std::fabs(op->y - label->y) < 1e-6 && op->text == erster && op->x > label->x) {
+        x = std::min(x, op->x);
+      }
+    }
+    EXPECT_EQ(erster, rand(aussen[0]));
+    EXPECT_EQ(RechtsVon(s, *label, x), rand(aussen[1]));
+  }
+}
+
 TEST_F(EinspannStatikTest, FasteningPictureFollowsTheAnchorTypeAndIsEmbeddedOnce) {
   struct Fall {
     const char* Typ;
