@@ -22,8 +22,10 @@
 //   openings, anchors at and beyond their edges, completed anchors,
 //   lengths below their minimum, third and fourth anchors, anchors at
 //   different heights and anchors of another level, type or length from a
-//   file): page light, sheet marks and summary colour agree at every panel,
-//   every anchor is verified with its own data, and the mirror image of
+//   file, two alike in designation and turned length but not in cover):
+//   page light, sheet marks and summary colour agree at every panel, every
+//   anchor is verified with its own data and printed with its own values
+//   in the quantity list and on a detail sheet, and the mirror image of
 //   every panel reads alike.
 
 #include <gtest/gtest.h>
@@ -792,6 +794,42 @@ std::vector<std::string> Eintraege(const TDetailListe& L) {
   return r;
 }
 
+// Every anchor of a project as the report prints it: a row of the quantity
+// list with its own detail, air gap and turned length, and a detail sheet
+// that draws an anchor of its designation with its own cover, air gap and
+// turned length (to the millimetre, as the sheet's chains print them) and,
+// on a sheet of its own panel, at its own height (a sheet of another panel
+// draws that panel's anchor).
+void JederAnkerGedruckt(const std::vector<const TFertigteilEJ*>& fe, const PKEListen& l) {
+  const auto masse = [](const TEinspannAnker& a) {
+    return a.GetAnkerName() + " | " + Runden(a.GetBewehrungBetondeckung(), 0) + " | " +
+           Runden(a.GetLuftschicht(), 0) + " | " + Runden(a.GetDrehLaenge(), 0);
+  };
+  for (std::size_t i = 0; i < fe.size(); ++i) {
+    for (const auto& a : fe[i]->PKE) {
+      SCOPED_TRACE(fe[i]->PlattenName + ": " + masse(*a));
+      const auto zeile = [&](const TDetail& d) {
+        return d.Bezeichnung == a->GetAnkerName() && d.Name == a->DetailName &&
+               Runden(d.Wandabstand / 10, 1) == Runden(a->GetLuftschicht() / 10, 1) &&
+               Runden(d.Ankerhoehe, 1) == Runden(a->GetDrehLaenge(), 1);
+      };
+      const auto blatt = [&](const TDetail& d) {
+        const auto j = static_cast<std::size_t>(d.maszgebendePlatteID);
+        const auto k = static_cast<std::size_t>(d.maszgebendesTeil);
+        if (j >= fe.size() || k >= fe[j]->PKE.size()) return false;
+        const TEinspannAnker& b = *fe[j]->PKE[k];
+        return masse(b) == masse(*a) &&
+               (j != i || Runden(b.GetPosY(), 0) == Runden(a->GetPosY(), 0));
+      };
+      EXPECT_TRUE(std::any_of(l.Massen.Details.begin(), l.Massen.Details.end(), zeile))
+          << "quantity list: turned length " << Runden(a->GetDrehLaenge(), 1);
+      EXPECT_TRUE(!a->Drucken ||
+                  std::any_of(l.Zeichnungen.Details.begin(), l.Zeichnungen.Details.end(), blatt))
+          << "detail sheet: height " << Runden(a->GetPosY(), 0);
+    }
+  }
+}
+
 // A default panel's project file with its anchors at the places `x` (mm, in
 // that order), as a file holds them; its name `name`.
 std::string AnkerDatei(const std::vector<float>& x, const std::string& name) {
@@ -984,8 +1022,9 @@ std::vector<int32_t> MaengelNamen(const TPKEErgebnis& r) {
 // types, covers, bars, loads, openings, wind from below, anchors at and
 // beyond their edges, completed anchors, lengths below their minimum,
 // third and fourth anchors, anchors at different heights under a handrail
-// load, thicknesses some anchors need more of than others, and anchors
-// with data of their own), each as its file block.
+// load, thicknesses some anchors need more of than others, anchors with
+// data of their own, and two anchors whose lengths make up for their
+// covers), each as its file block.
 std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
   std::mt19937 zufall(seed);
   const auto gleich = [&](float a, float b) {
@@ -1101,8 +1140,9 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
       p = gelesen(p->SpeicherText());
     }
     // From a file: a completed second anchor, a length below the minimum,
-    // or anchors with data of their own — each of type, level (size),
-    // cover, bars and length on its own, on either anchor.
+    // anchors with data of their own — each of type, level (size), cover,
+    // bars and length on its own, on either anchor — or two anchors whose
+    // lengths make up for their covers.
     switch (n == 7 ? -1 : ganz(0, 7)) {
       case 2:
       case 3:
@@ -1133,6 +1173,25 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
             geaendert = true;
           }
         }
+        p->Neuberechnen();
+        p = gelesen(p->SpeicherText());
+        break;
+      }
+      case 5: {
+        // Two anchors alike but for their covers, a millimetre apart, and
+        // their lengths, by as much (449,5 and 450,5 mm are both "450"):
+        // one designation, one turned length, a sheet each.
+        TEinspannAnker& e = *p->PKE.front();
+        TEinspannAnker& b = *p->PKE.back();
+        b.SetAnkertyp(e.GetAnkerTyp(true));
+        b.SetLaststufe(e.GetLaststufe());
+        b.SetBewehrung_Edelstahl(e.GetBewehrung_Edelstahl());
+        b.SetPosY(e.GetPosY());
+        e.SetBewehrungBetondeckung(std::round(e.GetBewehrungBetondeckung()));
+        b.SetBewehrungBetondeckung(e.GetBewehrungBetondeckung() + 1);
+        const float n = 2 * std::ceil(b.GetMinLaenge() / 2 + gleich(0, 100));
+        e.SetLaenge(n - 0.5f);
+        b.SetLaenge(n + 0.5f);
         p->Neuberechnen();
         p = gelesen(p->SpeicherText());
         break;
@@ -1170,7 +1229,8 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
 // lists, the same governing anchor, every anchor's utilisations to the last
 // digit, the same colours of the fields that stand for every anchor, the
 // same bounds and the same note. Where the anchors disagree whether wind
-// from below can act, each counts the worse case.
+// from below can act, each counts the worse case. The lists print every
+// anchor with its own values.
 TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts) {
   const char* gruppen[] = {"GB_PKE_Biegenachweis_M_yd", "GB_PKE_Querkraftnachweis_V_zd",
                            "GB_PKE_Normalkraftnachweis_N_d", "GB_PKE_Interaktion",
@@ -1388,6 +1448,8 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
     const PKEListen ld = PKE_ListenErstellen(fd), ls = PKE_ListenErstellen(fs);
     EXPECT_EQ(Eintraege(ls.Massen), Eintraege(ld.Massen));
     EXPECT_EQ(Eintraege(ls.Zeichnungen), Eintraege(ld.Zeichnungen));
+    JederAnkerGedruckt(fd, ld);
+    JederAnkerGedruckt(fs, ls);
     if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
   }
   std::string liste;

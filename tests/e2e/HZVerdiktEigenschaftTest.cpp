@@ -10,10 +10,10 @@
 // same verdict at every place on every surface, the same lists with the
 // same printed values (names, wall distances, hanger heights), and the same
 // numbered proofs; some panels give each hanger of their pair a
-// hand-entered height of its own, and some unsymmetric ones each support a
-// load typed of its own. A numbered proof never passes where a check of its
-// part fails that the verdict of the part's place counts: its pages then
-// carry a failing mark.
+// hand-entered height of its own, which the survey lists and a detail sheet
+// draws, and some unsymmetric ones each support a load typed of its own. A numbered proof never
+// passes where a check of its part fails that the verdict of the part's place counts: its pages
+// then carry a failing mark.
 //
 // The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
 // (docs/tests.md). Each seed runs until its first failing panel, and the
@@ -46,6 +46,7 @@
 #include "model/panel/ZahnhalteAnker.h"
 #include "pages/PKH_Ansicht.h"
 #include "report/PdfWriter.h"
+#include "report/details/HZDetailblatt.h"
 #include "report/framework/PdfDokument.h"
 #include "report/hz/PKHBericht.h"
 #include "report/hz/PKHKontext.h"
@@ -233,6 +234,7 @@ std::unique_ptr<TFertigteilHZ> Spiegelbild(const TFertigteilHZ& p, const std::st
   m->Laden(s);
   m->PlattenName = name;
   m->Drucken = p.Drucken;
+  m->PKH1().Drucken = p.PKH1().Drucken;
   return m;
 }
 
@@ -492,8 +494,10 @@ Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& b
     gekreuzt = gekreuzt || reihe.Kreuz;
   }
   EXPECT_EQ(gekreuzt, e.Faellt());
-  // The survey lists every hanger with its own height: two hangers of their
-  // own heights are never one row that prints one of them.
+  // The survey lists every hanger with its own height, and a detail sheet
+  // draws each at its own height (a sheet draws the part its list
+  // records): two hangers of their own heights are never one row or one
+  // sheet that prints one of them.
   const PKHListen listen = PKH_ListenErstellen({&p});
   for (const THaengezuganker* h : {&p.PKH1(), &p.PKH2()}) {
     const std::string hoehe = Runden(h->GetHoehe() / 10, 1);
@@ -503,6 +507,14 @@ Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& b
                                      Runden(d.Ankerhoehe / 10, 1) == hoehe;
                             }))
         << h->GetAnkerName() << " h = " << hoehe << " cm";
+    EXPECT_TRUE(std::any_of(listen.Zeichnungen.Details.begin(), listen.Zeichnungen.Details.end(),
+                            [&](const TDetail& d) {
+                              const auto* x = dynamic_cast<const THaengezuganker*>(
+                                  HZDetailblattWahl(d, p).Teil);
+                              return x != nullptr && x->GetAnkerName() == h->GetAnkerName() &&
+                                     x->GetHoehe() == h->GetHoehe();
+                            }))
+        << "detail sheet of " << h->GetAnkerName() << " h = " << h->GetHoehe() << " mm";
   }
   r.Bericht = bericht;
   r.Listen = Listen(p);
@@ -562,6 +574,8 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAndWithTheM
       for (int32_t n = 0; n < kLayouts; ++n) {
         platten.push_back(Zufallsplatte(g, "P" + std::to_string(n)));
         platten.back()->Drucken = true;
+        platten.back()->PKH1().Drucken =
+            true;  // the hangers' sheets, as the print dialog sets them
         platten.push_back(Spiegelbild(*platten.back(), "S" + std::to_string(n)));
       }
       std::vector<const TFertigteilHZ*> ft;
