@@ -10,10 +10,11 @@
 // same verdict at every place on every surface, the same lists with the
 // same printed values (names, wall distances, hanger heights), and the same
 // numbered proofs; some panels give each hanger of their pair a
-// hand-entered height of its own, which the survey lists and a detail sheet
-// draws, and some unsymmetric ones each support a load typed of its own. A numbered proof never
-// passes where a check of its part fails that the verdict of the part's place counts: its pages
-// then carry a failing mark.
+// hand-entered height of its own, which the survey lists and a detail
+// sheet draws, and some unsymmetric ones each support a load typed of its
+// own. A numbered proof never passes where a check of its part fails that
+// the verdict of the part's place counts: its pages then carry a failing
+// mark.
 //
 // The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
 // (docs/tests.md). Each seed runs until its first failing panel, and the
@@ -574,8 +575,8 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAndWithTheM
       for (int32_t n = 0; n < kLayouts; ++n) {
         platten.push_back(Zufallsplatte(g, "P" + std::to_string(n)));
         platten.back()->Drucken = true;
-        platten.back()->PKH1().Drucken =
-            true;  // the hangers' sheets, as the print dialog sets them
+        // The hangers' sheets too, as the print dialog chooses them.
+        platten.back()->PKH1().Drucken = true;
         platten.push_back(Spiegelbild(*platten.back(), "S" + std::to_string(n)));
       }
       std::vector<const TFertigteilHZ*> ft;
