@@ -90,20 +90,6 @@ float Last(const TBauteil& t, int32_t tab) {
 // a governs over b: strictly larger, for anchor plates strictly smaller.
 bool Schwerer(float a, float b, int32_t tab) { return tab == kZusDruckZugAnker ? a < b : a > b; }
 
-// The part that stands for the panel in table tab: of the parts the table
-// lists (upper before lower, first before second) the first whose load
-// governs.
-const TBauteil& Vertreter(const TFertigteilHZ& p, int32_t tab) {
-  if (tab == kZusHaenger) return p.PKH1();
-  const TBauteil* v = nullptr;
-  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
-    const TBauteil& t = p.Bauteil(z);
-    if (!Passt(t, tab) || !PaarPasst(p, z - (z - TFertigteilHZ::kDZo1) % 2, tab)) continue;
-    if (v == nullptr || Schwerer(Last(t, tab), Last(*v, tab), tab)) v = &t;
-  }
-  return v != nullptr ? *v : p.DZo1();
-}
-
 std::string Schluessel(const TBauteil& t, int32_t tab) {
   if (tab == kZusDruckZugAnker) {
     const TDruckZugAnker* a = DZA(t);
@@ -313,8 +299,14 @@ std::vector<std::size_t> PKH_ZusammenfassungFett(const std::vector<const TFertig
       eintragen(p.PKH2().DetailName, r, p.PKH2().Nachweis_Montageteil());
       continue;
     }
-    const TBauteil& v = Vertreter(p, t);
-    eintragen(Schluessel(v, t), r, Last(v, t));
+    // Each part the table lists counts for its own detail, as the hangers
+    // do: two parts of a pair of other details and equal loads are not
+    // told apart by their side.
+    for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+      const TBauteil& teil = p.Bauteil(z);
+      if (!Passt(teil, t) || !PaarPasst(p, z - (z - TFertigteilHZ::kDZo1) % 2, t)) continue;
+      eintragen(Schluessel(teil, t), r, Last(teil, t));
+    }
   }
   std::vector<std::size_t> fett;
   for (const Eintrag& e : liste) {

@@ -291,6 +291,30 @@ TEST_F(HZSeitenTest, GoverningPanelOfEachDetailIsBoldTheFirstOnATie) {
   EXPECT_EQ(PKH_ZusammenfassungFett(Platten(p), kZusDruckZugAnker), (std::vector<std::size_t>{2}));
 }
 
+// Each part of a pair counts for its own detail: a panel whose upper screws
+// are of two details with equal loads governs both, whichever side each
+// stands on, and a lighter panel of one of them is not bold.
+TEST_F(HZSeitenTest, EachPartOfAPairGovernsItsOwnDetailOnEitherSide) {
+  for (const bool gespiegelt : {false, true}) {
+    SCOPED_TRACE(gespiegelt ? "mirrored" : "as placed");
+    karvelo::Dokument d;
+    Standard(d, 2);
+    d.FT[0].SetBreite(5000);
+    for (int32_t i = 0; i < 2; ++i) {
+      d.FT[i].Neuberechnen();
+      for (int32_t r = TFertigteilHZ::kDZo1; r <= TFertigteilHZ::kDZu2; ++r) {
+        d.FT[i].Bauteil(r).DetailName = r >= TFertigteilHZ::kDZu1 ? "U" : "B";
+      }
+    }
+    d.FT[0].Bauteil(gespiegelt ? TFertigteilHZ::kDZo2 : TFertigteilHZ::kDZo1).DetailName = "A";
+    ASSERT_EQ(d.FT[0].DZo1().GetMaxLast(), d.FT[0].DZo2().GetMaxLast());
+    ASSERT_GT(d.FT[0].DZo1().GetMaxLast(), d.FT[1].DZo1().GetMaxLast());
+    ASSERT_GT(d.FT[0].DZu1().GetMaxLast(), d.FT[1].DZu1().GetMaxLast());
+    EXPECT_EQ(PKH_ZusammenfassungFett(Platten(d), kZusDruckschraube),
+              (std::vector<std::size_t>{0}));
+  }
+}
+
 TEST_F(HZSeitenTest, SummaryLeavesOutEmptyTablesAndNumbersTheRestInOrder) {
   struct Fall {
     const char *Oben, *Unten;
