@@ -62,20 +62,6 @@ class NachweisVerdiktTest : public test::GlobalsTest {
   test::TempFolder ordner_;
 };
 
-// Loads typed on the pair whose first part is `erste` (unsymmetric): per
-// part its dead load, wind pressure and wind suction (kN); `gespiegelt`
-// gives the first part the second's and the second the first's.
-void Lasten(TFertigteilHZ& p, int32_t erste, const float (&l)[2][3], bool gespiegelt) {
-  p.SetLastenSymmetrisch(false);
-  for (int32_t i = 0; i < 2; ++i) {
-    TBauteil& t = p.Bauteil(erste + i);
-    const float(&w)[3] = l[gespiegelt ? 1 - i : i];
-    t.SetDrucklast(w[0]);
-    t.SetWindDruck(w[1]);
-    t.SetWindsog(w[2]);
-  }
-}
-
 // The line of a page that holds every one of `teile`, or "".
 std::string ZeileMit(const std::string& seite, const std::vector<std::string>& teile) {
   for (const std::string& z : SplitLines(seite)) {
@@ -96,7 +82,7 @@ TEST_F(NachweisVerdiktTest, ThePlateProofShowsTheLoadLevelCheckTheSummaryFails) 
     SCOPED_TRACE(gespiegelt ? "mirror image" : "as typed");
     Dokument quelle;
     TFertigteilHZ& q = quelle.FT[0];
-    Lasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {-1, 0.5f, -2.9f}}, gespiegelt);
+    test::PaarLasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {-1, 0.5f, -2.9f}}, gespiegelt);
     q.Neuberechnen();
     Dokument d;
     AusDatei(quelle, d);
@@ -140,7 +126,7 @@ TEST_F(NachweisVerdiktTest, TheCastInPartProofTakesTheLargestDesignLoadTheVerdic
     SCOPED_TRACE(gespiegelt ? "mirror image" : "as typed");
     Dokument quelle;
     TFertigteilHZ& q = quelle.FT[0];
-    Lasten(q, TFertigteilHZ::kDZu1, {{-2, 9.7f, 0}, {-1, 0.5f, -1}}, gespiegelt);
+    test::PaarLasten(q, TFertigteilHZ::kDZu1, {{-2, 9.7f, 0}, {-1, 0.5f, -1}}, gespiegelt);
     q.Neuberechnen();
     Dokument d;
     AusDatei(quelle, d);
@@ -176,7 +162,7 @@ TEST_F(NachweisVerdiktTest, AScrewPulledWithoutItsPlateIsCrossedOnItsProof) {
     SCOPED_TRACE(gespiegelt ? "mirror image" : "as typed");
     Dokument quelle;
     TFertigteilHZ& q = quelle.FT[0];
-    Lasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {2, 0.5f, 0}}, gespiegelt);
+    test::PaarLasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {2, 0.5f, 0}}, gespiegelt);
     for (const int32_t z : {TFertigteilHZ::kDZu1, TFertigteilHZ::kDZu2}) {
       static_cast<TDruckZugAnker&>(q.Bauteil(z)).MaszeSetzen("-");
     }

@@ -65,20 +65,6 @@ class PaarGleichTest : public test::GlobalsTest {
   test::TempFolder ordner_;
 };
 
-// Loads typed on the pair whose first part is `erste` (unsymmetric): per
-// part its dead load, wind pressure and wind suction (kN); `gespiegelt`
-// gives the first part the second's and the second the first's.
-void Lasten(TFertigteilHZ& p, int32_t erste, const float (&l)[2][3], bool gespiegelt) {
-  p.SetLastenSymmetrisch(false);
-  for (int32_t i = 0; i < 2; ++i) {
-    TBauteil& t = p.Bauteil(erste + i);
-    const float(&w)[3] = l[gespiegelt ? 1 - i : i];
-    t.SetDrucklast(w[0]);
-    t.SetWindDruck(w[1]);
-    t.SetWindsog(w[2]);
-  }
-}
-
 // --- Item: the numbered proofs print the governing part ---------------------------------------
 
 // The default panel with unsymmetric upper supports typed 4 and 9,5 kN
@@ -90,7 +76,7 @@ TEST_F(PaarGleichTest, TheScrewProofPrintsTheScrewThatGovernsOnEitherSide) {
     SCOPED_TRACE(gespiegelt ? "mirror image" : "as typed");
     Dokument quelle;
     TFertigteilHZ& q = quelle.FT[0];
-    Lasten(q, TFertigteilHZ::kDZo1, {{4, 1, -1}, {9.5f, 1, -1}}, gespiegelt);
+    test::PaarLasten(q, TFertigteilHZ::kDZo1, {{4, 1, -1}, {9.5f, 1, -1}}, gespiegelt);
     q.Neuberechnen();
     Dokument d;
     AusDatei(quelle, d);
@@ -117,7 +103,7 @@ TEST_F(PaarGleichTest, ThePlateProofPrintsThePlateThatGovernsOnEitherSide) {
     SCOPED_TRACE(gespiegelt ? "mirror image" : "as typed");
     Dokument quelle;
     TFertigteilHZ& q = quelle.FT[0];
-    Lasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {-1, 0.5f, -2.9f}}, gespiegelt);
+    test::PaarLasten(q, TFertigteilHZ::kDZu1, {{-1, 0.5f, -1}, {-1, 0.5f, -2.9f}}, gespiegelt);
     q.Neuberechnen();
     Dokument d;
     AusDatei(quelle, d);

@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/Druckauswahl.h"
+#include "model/panel/FertigteilHZ.h"
 #include "report/Berichte.h"
 #include "tests/support/TestSupport.h"
 
@@ -191,6 +192,17 @@ bool Textgrund(const PdfPage& page, const PdfOp* box) {
   const PdfOp* first = page.ops.data();
   const auto i = static_cast<std::size_t>(box - first);
   return i + 1 < page.ops.size() && page.ops[i + 1].kind == PdfOpKind::Text;
+}
+
+void PaarLasten(TFertigteilHZ& p, int32_t erste, const float (&l)[2][3], bool gespiegelt) {
+  p.SetLastenSymmetrisch(false);
+  for (int32_t i = 0; i < 2; ++i) {
+    TBauteil& t = p.Bauteil(erste + i);
+    const float(&w)[3] = l[gespiegelt ? 1 - i : i];
+    t.SetDrucklast(w[0]);
+    t.SetWindDruck(w[1]);
+    t.SetWindsog(w[2]);
+  }
 }
 
 }  // namespace karvelo::test

@@ -13,6 +13,8 @@
 #include "report/PdfWriter.h"
 #include "tests/support/TestSupport.h"
 
+class TFertigteilHZ;
+
 namespace karvelo {
 class Dokument;
 enum class BerichtArt : int32_t;
@@ -98,5 +100,10 @@ std::vector<const PdfOp*> OpsOf(const PdfPage& page, PdfOpKind kind);
 // Whether a box is the white ground a dimension number stands on (a white
 // box filled without outline drawn right before its text).
 bool Textgrund(const PdfPage& page, const PdfOp* box);
+
+// Unsymmetric loads typed on the pair whose first part is `erste`: per part
+// its dead load, wind pressure and wind suction (kN); `gespiegelt` gives the
+// first part the second's and the second the first's.
+void PaarLasten(TFertigteilHZ& p, int32_t erste, const float (&l)[2][3], bool gespiegelt = false);
 
 }  // namespace karvelo::test

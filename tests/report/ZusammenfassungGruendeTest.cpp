@@ -57,18 +57,6 @@ class ZusammenfassungGruendeTest : public test::GlobalsTest {
     return r;
   }
 
-  // Unsymmetric loads typed on the pair whose first part is `erste`: per
-  // part its dead load, wind pressure and wind suction (kN).
-  static void Lasten(TFertigteilHZ& p, int32_t erste, const float (&l)[2][3]) {
-    p.SetLastenSymmetrisch(false);
-    for (int32_t i = 0; i < 2; ++i) {
-      TBauteil& t = p.Bauteil(erste + i);
-      t.SetDrucklast(l[i][0]);
-      t.SetWindDruck(l[i][1]);
-      t.SetWindsog(l[i][2]);
-    }
-  }
-
   static std::string Prozent(float u, Vorzeichen v = Vorzeichen::Streng) {
     return ProzentVon(u, 1.0f, {1, false, false, v}).Text;
   }
@@ -88,7 +76,7 @@ TEST_F(ZusammenfassungGruendeTest, AToothAnchorPulledBeyondItsCapacityShowsItsTe
   q.BauteileInit("ZH", "H1", "DS");
   q.DZo1().MaszeSetzen("2");
   q.DZo2().MaszeSetzen("2");
-  Lasten(q, TFertigteilHZ::kDZo1, {{-1, 0.5f, -3}, {-1, 0.5f, -6}});
+  test::PaarLasten(q, TFertigteilHZ::kDZo1, {{-1, 0.5f, -3}, {-1, 0.5f, -6}});
   q.Neuberechnen();
   Dokument d;
   AusDatei(quelle, d);
@@ -115,7 +103,7 @@ TEST_F(ZusammenfassungGruendeTest, ACompressionScrewPulledWithoutPlateIsListedWi
   TFertigteilHZ& q = quelle.FT[0];
   q.PlattenName = "Ohne Platte";
   q.BauteileInit("DS", "H1", "VD");
-  Lasten(q, TFertigteilHZ::kDZo1, {{0, 0, -3}, {0, 0, -3}});
+  test::PaarLasten(q, TFertigteilHZ::kDZo1, {{0, 0, -3}, {0, 0, -3}});
   q.Neuberechnen();
   Dokument d;
   AusDatei(quelle, d);
