@@ -11,6 +11,7 @@
 
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "quantities/Abweisung.h"
 #include "quantities/BelegDatum.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmIntern.h"
@@ -255,9 +256,11 @@ constexpr int32_t kNachpruefenMs = 1000;
 
 // Why a connection could not be opened. A server that does not answer at
 // its host and port is named so (the client library's own words differ by
-// version and language); a PostgreSQL server that answers but refuses (no
-// such database, a login refused) in the program's words, its own (in the
-// server's language) only in the log; SQL Server's driver in its own words.
+// version and language); a PostgreSQL server that answers but refuses by
+// its reason (asked once more for its code, which Qt's driver drops): in
+// the program's words where the user or administrator can put it right (no
+// such database, an unknown user, a connection limit …), else with the
+// server's own text and code; SQL Server's driver in its own words.
 DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
   const QSqlError e = db.lastError();
   if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
@@ -267,8 +270,17 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
         DbFehlerArt::NichtErreichbar, e.text().toStdString(),
         Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
   }
-  if (art == DbArt::PostgreSQL)
-    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), Textfolge().Id(9458));
+  if (art == DbArt::PostgreSQL) {
+    const auto abweisung = PostgreSqlAbweisung(zugang, kNachpruefenMs);
+    Textfolge ursache = Textfolge().Id(9458);
+    if (abweisung) {
+      ursache = AbweisungsGrund(*abweisung);
+    } else {
+      // It lets the connection in now: the first refusal in the driver's words.
+      ursache.Wort(": " + merm::EigeneWorte(e));
+    }
+    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), std::move(ursache));
+  }
   return DatabaseError(merm::EigeneWorte(e));
 }
 
