@@ -23,32 +23,18 @@ namespace {
 constexpr int32_t kStartwerte = 5;
 
 // The designation as the database keeps it: in capitals, but a character
-// whose capital the database's character set lacks as it is (the micro sign
-// "µ", whose capital is the Greek "Μ", in LATIN1), so that a text the user
-// could type is stored.
+// whose capital the database's character set lacks in every form as it is
+// (the micro sign "µ", whose capital is the Greek "Μ", in LATIN1), so that
+// a text the user could type is stored; in the form the set holds.
 QString Grossbuchstaben(const std::string& text, const Zeichenvorrat& vorrat) {
   QString out;
   for (const uint c : Q(text).toUcs4()) {
     const auto zeichen = static_cast<char32_t>(c);
     const QString eines = QString::fromUcs4(&zeichen, 1);
     const QString gross = eines.toUpper();
-    bool gehalten = true;
-    for (const uint g : gross.toUcs4())
-      gehalten = gehalten && vorrat.Haelt(static_cast<char32_t>(g));
-    out += gehalten ? gross : eines;
+    out += vorrat.Unhaltbar(gross.toStdString()) ? eines : gross;
   }
-  return out;
-}
-
-// A character by its number (it may be one that is not shown) and as it
-// is: U+00B5 "µ".
-std::string ZeichenText(char32_t c) {
-  return "U+" +
-         QString::number(static_cast<uint>(c), 16)
-             .toUpper()
-             .rightJustified(4, QLatin1Char('0'))
-             .toStdString() +
-         " \"" + QString::fromUcs4(&c, 1).toStdString() + "\"";
+  return Q(vorrat.Form(out.toStdString()));
 }
 
 // A customer or project a save makes.
@@ -178,8 +164,9 @@ class Speicherlauf {
     }
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
-    const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Suchwert(name, schluessel)})
-                                   : merm::NeueId(kundeNeu_, {Q(name)});
+    const int32_t id = schluessel_
+                           ? merm::NeueId(kundeNeu_, {Q(Text(name)), Suchwert(name, schluessel)})
+                           : merm::NeueId(kundeNeu_, {Q(Text(name))});
     neu_.reset();
     return id;
   }
@@ -197,8 +184,9 @@ class Speicherlauf {
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
     const int32_t id =
-        schluessel_ ? merm::NeueId(projektNeu_, {kundeID, Q(name), Suchwert(name, schluessel)})
-                    : merm::NeueId(projektNeu_, {kundeID, Q(name)});
+        schluessel_
+            ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)), Suchwert(name, schluessel)})
+            : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
     neu_.reset();
     return id;
   }
@@ -229,14 +217,14 @@ class Speicherlauf {
                   const std::array<double, kStartwerte>& w) {
     const QString tag = Q(datum.Text());
     return merm::NeueId(belegNeu_, {projektID,
-                                    Q(r.Beleg),
-                                    Q(r.VorgangsNr),
+                                    Q(Text(r.Beleg)),
+                                    Q(Text(r.VorgangsNr)),
                                     tag,
                                     Q(merm::HeuteText()),
                                     tag,
                                     datum.Jahr,
-                                    Q(r.Bearbeiter),
-                                    Q(r.AuftragsNr),
+                                    Q(Text(r.Bearbeiter)),
+                                    Q(Text(r.AuftragsNr)),
                                     w[0],
                                     w[1],
                                     w[2],
@@ -287,7 +275,7 @@ class Speicherlauf {
                    leer,
                    leer,
                    0,
-                   Q(d.Platten),
+                   Q(Text(d.Platten)),
                    leer,
                    QStringLiteral("True"),
                    QStringLiteral("P"),
@@ -303,9 +291,9 @@ class Speicherlauf {
   }
 
   int32_t DetailID(int32_t belegID, const TDetail& d) {
-    return merm::NeueId(detailNeu_,
-                        {belegID, Q(d.Name), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
-                         Grossbuchstaben(d.Bezeichnung, *vorrat_), QStringLiteral("1.XXXX")});
+    return merm::NeueId(
+        detailNeu_, {belegID, Q(Text(d.Name)), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
+                     Grossbuchstaben(d.Bezeichnung, *vorrat_), QStringLiteral("1.XXXX")});
   }
 
   void PosDetVerbindung(int32_t posID, int32_t detailID) {
@@ -318,7 +306,7 @@ class Speicherlauf {
     const auto zeile = Katalog(z.GetBezeichnung());
     if (!zeile) return false;
     merm::Ausfuehren(detZubNeu_,
-                     {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(z.GetPL()), QString("")});
+                     {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(Text(z.GetPL())), QString("")});
     return true;
   }
 
@@ -347,8 +335,11 @@ class Speicherlauf {
   // What the lookup compares: the key in the form the database stores, or
   // the name.
   QString Suchwert(const std::string& name, const std::string& schluessel) const {
-    return Q(schluessel_ ? SchluesselSpeicherform(schluessel, *vorrat_) : name);
+    return Q(schluessel_ ? SchluesselSpeicherform(schluessel, *vorrat_) : Text(name));
   }
+
+  // A text as it is stored: in the form the database's character set holds.
+  std::string Text(const std::string& text) const { return vorrat_->Form(text); }
 
   // The first row of `q` (id, name) whose name has the key `schluessel`.
   static std::optional<int32_t> NachNamen(QSqlQuery& q, const QVariantList& werte,
@@ -396,14 +387,16 @@ class Speicherlauf {
   std::optional<KatalogZeile> Katalog(const std::string& bezeichnung) {
     const auto it = katalog_.find(bezeichnung);
     if (it != katalog_.end()) return it->second;
-    if (vorrat_->Fremdes(bezeichnung)) return katalog_[bezeichnung] = std::nullopt;
-    return katalog_[bezeichnung] = ErsteZeile(zubSuchen_, Q(bezeichnung));
+    const std::string form = Text(bezeichnung);
+    if (vorrat_->Fremdes(form)) return katalog_[bezeichnung] = std::nullopt;
+    return katalog_[bezeichnung] = ErsteZeile(zubSuchen_, Q(form));
   }
 
   // An empty text would match every row: it finds nothing.
   std::optional<KatalogZeile> KatalogEnthaelt(const std::string& teil) {
-    if (TrimBlanks(teil).empty() || vorrat_->Fremdes(teil)) return std::nullopt;
-    return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
+    const std::string form = Text(teil);
+    if (TrimBlanks(form).empty() || vorrat_->Fremdes(form)) return std::nullopt;
+    return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(form)));
   }
 
   QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
@@ -424,28 +417,30 @@ struct TextFeld {
   QString Wert;
 };
 
-// The texts of a save that come from the user or the project; the others
-// are the program's own or the catalogue's, which fit their columns.
+// The texts of a save that come from the user or the project, in the form
+// the database's character set holds (as they are stored); the others are
+// the program's own or the catalogue's, which fit their columns.
 std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r,
                                  const Zeichenvorrat& vorrat) {
+  auto form = [&vorrat](const std::string& text) { return Q(vorrat.Form(text)); };
   std::vector<TextFeld> f = {
-      {"Kunde", "Kunde", Textfolge().Id(9568), Q(NameBereinigt(r.Kunde))},
-      {"Projekt", "Projekt", Textfolge().Id(9569), Q(NameBereinigt(r.Projekt))},
-      {"ProjDatum", "Beleg", Textfolge().Id(9570), Q(r.Beleg)},
-      {"ProjDatum", "VorgangsNr", Textfolge().Id(9571), Q(r.VorgangsNr)},
-      {"ProjDatum", "Auftragsnummer", Textfolge().Id(9572), Q(r.AuftragsNr)},
-      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), Q(r.Bearbeiter)},
+      {"Kunde", "Kunde", Textfolge().Id(9568), form(NameBereinigt(r.Kunde))},
+      {"Projekt", "Projekt", Textfolge().Id(9569), form(NameBereinigt(r.Projekt))},
+      {"ProjDatum", "Beleg", Textfolge().Id(9570), form(r.Beleg)},
+      {"ProjDatum", "VorgangsNr", Textfolge().Id(9571), form(r.VorgangsNr)},
+      {"ProjDatum", "Auftragsnummer", Textfolge().Id(9572), form(r.AuftragsNr)},
+      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), form(r.Bearbeiter)},
   };
   for (const TDetail& d : Det.Details) {
     const Textfolge bezeichnung = Textfolge().Id(9979).Wort(" " + d.Name);
-    f.push_back({"Details", "Detail", Textfolge().Id(9978), Q(d.Name)});
+    f.push_back({"Details", "Detail", Textfolge().Id(9978), form(d.Name)});
     f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
     f.push_back(
         {"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
     for (const auto& z : d.Zubehoer) {
       if (z)
         f.push_back(
-            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), Q(z->GetPL())});
+            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), form(z->GetPL())});
     }
   }
   return f;
@@ -483,8 +478,9 @@ void ZeichenPruefen(const std::vector<TextFeld>& felder, const Zeichenvorrat& vo
   for (const TextFeld& f : felder) {
     const auto fremd = vorrat.Fremdes(f.Wert.toStdString());
     if (!fremd) continue;
-    const char32_t c = *fremd;
-    Textfolge ursache = Textfolge().Id(9560).Wort(" " + ZeichenText(c) + " (");
+    Textfolge ursache = Textfolge().Id(9560).Wort(" ");
+    ursache += ZeichenBenannt(*fremd);
+    ursache.Wort(" (");
     ursache += f.Name;
     ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + "); ").Id(9573);
     throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);

@@ -66,8 +66,9 @@ class MErmVorigeVersionTest : public ::testing::TestWithParam<DbArt> {};
 TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionKeyedItLast) {
   // Each version gives every row its form of the key when it starts. On
   // the sets the previous version did not know (LATIN10, KOI8R, KOI8U, the
-  // EUC sets) the forms differ: the versions key each other's rows anew at
-  // every start. Saves of either find the rows all the same, and this
+  // EUC sets), and where this version holds a character in parts (WIN1258:
+  // "ự" as "ư" and a dot below), the forms differ: the versions key each
+  // other's rows anew at every start. Saves of either find the rows all the same, and this
   // version's search finds them in either form; the previous version's
   // search finds the rows this version keyed only after its own next
   // start. Every new name this version can store it stores: the previous
@@ -128,7 +129,15 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionK
       const bool anders = form != SchluesselSpeicherform(NamensSchluessel(n.Kunde), vorrat);
       const bool unbekannt =
           satz == "LATIN10" || satz == "KOI8R" || satz == "KOI8U" || satz.rfind("EUC_", 0) == 0;
-      EXPECT_EQ(anders, unbekannt && std::string(n.Kunde) != "Nord Bau");
+      // This version stores a character the set holds only in parts so
+      // ("ự" as "ư" and a dot below in WIN1258), the previous one by its
+      // number.
+      bool zerlegt = false;
+      for (const uint c : QString::fromStdString(NamensSchluessel(n.Kunde)).toUcs4()) {
+        const auto z = static_cast<char32_t>(c);
+        zerlegt = zerlegt || (!vorrat.Haelt(z) && vorrat.Zerlegt(z));
+      }
+      EXPECT_EQ(anders, (unbekannt && std::string(n.Kunde) != "Nord Bau") || zerlegt);
       if (satz == "LATIN10" && std::string(n.Kunde) == "Müller Bau") {
         EXPECT_EQ(form, "mZAAAAPMller bau");
       }
