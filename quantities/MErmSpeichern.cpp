@@ -2,6 +2,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -78,19 +79,20 @@ class Speicherlauf {
     vorrat_ = &vorrat;
     const std::string s = kSchluesselSpalte;
     if (schluessel) {
-      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + s + " = ? ORDER BY KID");
-      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde FROM Kunde ORDER BY KID");
-      merm::Vorbereiten(projektAlle_,
-                        "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? ORDER BY ProjID");
+      merm::Vorbereiten(kundeSuchen_,
+                        "SELECT KID, Kunde FROM Kunde WHERE " + s + " = ? ORDER BY KID");
+      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde, " + s + " FROM Kunde ORDER BY KID");
+      merm::Vorbereiten(projektAlle_, "SELECT ProjID, Projekt, " + s +
+                                          " FROM Projekt WHERE KID = ? ORDER BY ProjID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde", s}, "KID"));
-      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " + s +
-                                            " = ? ORDER BY ProjID");
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
+                                            s + " = ? ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt", s}, "ProjID"));
     } else {
-      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") +
-                                          " ORDER BY KID");
+      merm::Vorbereiten(kundeSuchen_, "SELECT KID, Kunde FROM Kunde WHERE " +
+                                          d.GleichOhneFall("Kunde") + " ORDER BY KID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde"}, "KID"));
-      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
                                             d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"));
     }
@@ -150,23 +152,33 @@ class Speicherlauf {
   }
 
   // The id of the customer `name` (without blanks at its ends): `gewaehlt`
-  // (the tree's choice) while its row bears that name, else the first with
-  // its key, else the first whose name has that key (a row another program
-  // wrote without its key, or with one of an earlier rule, which the
-  // database would not let this program renew: read whole, but only before
-  // a customer would be made); a new customer is made (with its notice).
+  // (the tree's choice) while its row bears that name, else the first row
+  // that has its key and whose name gives that key (a key is only an
+  // index: another tool may have swapped two rows' keys, or another
+  // session held a row when its key was to be renewed), else the first
+  // whose name has that key (a row another program wrote without its key,
+  // or with one of an earlier rule, which the database would not let this
+  // program renew: read whole, but only before a customer would be made);
+  // a new customer is made (with its notice). A new customer whose key a
+  // row of another name still has gets none yet: the renewal gives it
+  // once that row has let it go, and until then it is found by its name.
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
     if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
-    if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
+    bool belegt = false;
+    if (const auto id =
+            NachSchluessel(true, kundeSuchen_, {Suchwert(name, schluessel)}, schluessel, belegt)) {
+      return *id;
+    }
     if (schluessel_) {
-      if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
+      if (const auto id = NachNamen(true, kundeAlle_, {}, schluessel)) return *id;
     }
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
-    const int32_t id = schluessel_
-                           ? merm::NeueId(kundeNeu_, {Q(Text(name)), Suchwert(name, schluessel)})
-                           : merm::NeueId(kundeNeu_, {Q(Text(name))});
+    const int32_t id =
+        schluessel_
+            ? merm::NeueId(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
+            : merm::NeueId(kundeNeu_, {Q(Text(name))});
     neu_.reset();
     return id;
   }
@@ -177,19 +189,27 @@ class Speicherlauf {
     if (gewaehlt > 0 && NameSchluessel(projektName_, {gewaehlt, kundeID}) == schluessel) {
       return gewaehlt;
     }
-    if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
+    bool belegt = false;
+    if (const auto id = NachSchluessel(false, projektSuchen_, {kundeID, Suchwert(name, schluessel)},
+                                       schluessel, belegt)) {
+      return *id;
+    }
     if (schluessel_) {
-      if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
+      if (const auto id = NachNamen(false, projektAlle_, {kundeID}, schluessel)) return *id;
     }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
-    const int32_t id =
-        schluessel_
-            ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)), Suchwert(name, schluessel)})
-            : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
+    const int32_t id = schluessel_
+                           ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)),
+                                                        NeuerSchluessel(name, schluessel, belegt)})
+                           : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
     neu_.reset();
     return id;
   }
+
+  // The rows found whose stored key is not the key of their names: the
+  // next save renews them, and the search compares their names until then.
+  const std::vector<merm::OffeneZeile>& Abweichend() const { return abweichend_; }
 
   // The customer or project whose insert is under way: after a failure,
   // the one the database refused.
@@ -341,16 +361,56 @@ class Speicherlauf {
   // A text as it is stored: in the form the database's character set holds.
   std::string Text(const std::string& text) const { return vorrat_->Form(text); }
 
-  // The first row of `q` (id, name) whose name has the key `schluessel`.
-  static std::optional<int32_t> NachNamen(QSqlQuery& q, const QVariantList& werte,
-                                          const std::string& schluessel) {
+  // The first row of `q` (id, name), rows with the key `schluessel`, whose
+  // name gives that key; `belegt` when a row has the key although its name
+  // gives another (it is noted for the renewal). Without the key column the
+  // database compared the names: its first row.
+  std::optional<int32_t> NachSchluessel(bool kunde, QSqlQuery& q, const QVariantList& werte,
+                                        const std::string& schluessel, bool& belegt) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
     while (!id && merm::Naechste(q)) {
-      if (NamensSchluessel(merm::S(q.value(1))) == schluessel) id = merm::I(q.value(0));
+      if (!schluessel_ || NamensSchluessel(merm::S(q.value(1))) == schluessel) {
+        id = merm::I(q.value(0));
+      } else {
+        belegt = true;
+        abweichend_.push_back({kunde, merm::I(q.value(0))});
+      }
     }
     q.finish();
     return id;
+  }
+
+  // The first row of `q` (id, name, stored key) whose name has the key
+  // `schluessel`. Found so, its stored key is not the one of its name: it
+  // is noted for the renewal, unless it writes a character by its number,
+  // as the previous version does where it knew the character set otherwise
+  // (that version's start gives it its form again, this version's start
+  // this one's).
+  std::optional<int32_t> NachNamen(bool kunde, QSqlQuery& q, const QVariantList& werte,
+                                   const std::string& schluessel) {
+    merm::Ausfuehren(q, werte);
+    std::optional<int32_t> id;
+    while (!id && merm::Naechste(q)) {
+      if (NamensSchluessel(merm::S(q.value(1))) != schluessel) continue;
+      id = merm::I(q.value(0));
+      const std::string gespeichert = merm::S(q.value(2));
+      if (q.value(2).isNull() || (gespeichert != SchluesselSpeicherform(schluessel, *vorrat_) &&
+                                  gespeichert.find(kFremdMarke) == std::string::npos)) {
+        abweichend_.push_back({kunde, *id});
+      }
+    }
+    q.finish();
+    return id;
+  }
+
+  // The key a new row is stored with: none while a row of another name
+  // still has it (`belegt`: another session may hold that row, so that
+  // its key cannot be renewed now; the unique index would refuse it).
+  QVariant NeuerSchluessel(const std::string& name, const std::string& schluessel,
+                           bool belegt) const {
+    if (belegt) return QVariant(QMetaType::fromType<QString>());
+    return Suchwert(name, schluessel);
   }
 
   // The key of the name in the row the query finds; nothing without a row.
@@ -405,6 +465,7 @@ class Speicherlauf {
   const SqlDialekt* dialekt_ = nullptr;
   const Zeichenvorrat* vorrat_ = nullptr;
   bool schluessel_ = false;
+  std::vector<merm::OffeneZeile> abweichend_;
   std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
@@ -665,6 +726,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
       Namensvergleich n{d_->Schluessel, std::nullopt, &d_->Vorrat};
       if (d_->Schluessel && d_->Arbeit.Wiederholen) n.Wiederholen = d_->Arbeit.Umfang();
       g = Speichern(db, *lauf, d_->Dialekt, n, Det, Zus, MIDDaten, *datum, e.IdGrenze, arbeit);
+      const std::vector<merm::OffeneZeile> abweichend = lauf->Abweichend();
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
       if (arbeit) {
@@ -676,6 +738,23 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
         d_->Arbeit.AlteIndizes = arbeit->AlteIndizes;
         if (!vorher.Erneuert && !vorher.AlleZeilen && vorher.Zeilen.empty())
           d_->Arbeit.Erneuert = false;
+      }
+      if (!abweichend.empty() && d_->Schluessel) {
+        // Rows whose stored keys are not the ones of their names (another
+        // tool changed them, or the open left them while another session
+        // held them): the next save renews them where they are free, and
+        // the search compares their names until then.
+        // (Where every row's key is in doubt already, it stays so.)
+        merm::SchluesselArbeit& a = d_->Arbeit;
+        if (a.Erneuert || !a.Zeilen.empty()) {
+          for (const merm::OffeneZeile& z : abweichend) {
+            if (std::find(a.Zeilen.begin(), a.Zeilen.end(), z) == a.Zeilen.end())
+              a.Zeilen.push_back(z);
+          }
+        }
+        a.Wiederholen = true;
+        a.Erneuert = false;
+        a.Fertig = false;
       }
     } catch (const DatabaseError& x) {
       std::optional<Neuanlage> neu;
