@@ -96,8 +96,11 @@ class Speicherlauf {
                                             d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"));
     }
-    merm::Vorbereiten(kundeName_, "SELECT Kunde FROM Kunde WHERE KID = ?");
-    merm::Vorbereiten(projektName_, "SELECT Projekt FROM Projekt WHERE ProjID = ? AND KID = ?");
+    // The chosen row's name and, where there is one, its stored key.
+    const std::string k = schluessel ? s : std::string("NULL");
+    merm::Vorbereiten(kundeName_, "SELECT KID, Kunde, " + k + " FROM Kunde WHERE KID = ?");
+    merm::Vorbereiten(projektName_, "SELECT ProjID, Projekt, " + k +
+                                        " FROM Projekt WHERE ProjID = ? AND KID = ?");
     merm::Vorbereiten(startwerte_, "SELECT Wert FROM Startwerte ORDER BY ID");
     merm::Vorbereiten(
         belegNeu_,
@@ -164,7 +167,7 @@ class Speicherlauf {
   // once that row has let it go, and until then it is found by its name.
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
-    if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
+    if (gewaehlt > 0 && NachNamen(true, kundeName_, {gewaehlt}, schluessel)) return gewaehlt;
     bool belegt = false;
     if (const auto id =
             NachSchluessel(true, kundeSuchen_, {Suchwert(name, schluessel)}, schluessel, belegt)) {
@@ -186,7 +189,7 @@ class Speicherlauf {
   int32_t ProjektID(int32_t kundeID, const std::string& name, int32_t gewaehlt,
                     std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
-    if (gewaehlt > 0 && NameSchluessel(projektName_, {gewaehlt, kundeID}) == schluessel) {
+    if (gewaehlt > 0 && NachNamen(false, projektName_, {gewaehlt, kundeID}, schluessel)) {
       return gewaehlt;
     }
     bool belegt = false;
@@ -382,8 +385,9 @@ class Speicherlauf {
   }
 
   // The first row of `q` (id, name, stored key) whose name has the key
-  // `schluessel`. Found so, its stored key is not the one of its name: it
-  // is noted for the renewal, unless it writes a character by its number,
+  // `schluessel` (also the row the tree chose). Its stored key when it is
+  // not the one of its name is noted for the renewal (the search would not
+  // find the row by it), unless it writes a character by its number,
   // as the previous version does where it knew the character set otherwise
   // (that version's start gives it its form again, this version's start
   // this one's).
@@ -395,6 +399,7 @@ class Speicherlauf {
       if (NamensSchluessel(merm::S(q.value(1))) != schluessel) continue;
       id = merm::I(q.value(0));
       const std::string gespeichert = merm::S(q.value(2));
+      if (!schluessel_) continue;
       if (q.value(2).isNull() || (gespeichert != SchluesselSpeicherform(schluessel, *vorrat_) &&
                                   gespeichert.find(kFremdMarke) == std::string::npos)) {
         abweichend_.push_back({kunde, *id});
@@ -411,23 +416,6 @@ class Speicherlauf {
                            bool belegt) const {
     if (belegt) return QVariant(QMetaType::fromType<QString>());
     return Suchwert(name, schluessel);
-  }
-
-  // The key of the name in the row the query finds; nothing without a row.
-  static std::optional<std::string> NameSchluessel(QSqlQuery& q, const QVariantList& werte) {
-    merm::Ausfuehren(q, werte);
-    std::optional<std::string> s;
-    if (q.next()) s = NamensSchluessel(merm::S(q.value(0)));
-    q.finish();
-    return s;
-  }
-
-  static std::optional<int32_t> ErsteId(QSqlQuery& q, const QVariantList& werte) {
-    merm::Ausfuehren(q, werte);
-    std::optional<int32_t> id;
-    if (q.next()) id = merm::I(q.value(0));
-    q.finish();
-    return id;
   }
 
   static std::optional<KatalogZeile> ErsteZeile(QSqlQuery& q, const QString& wert) {

@@ -391,7 +391,9 @@ TEST_P(MErmLandungTest, EverySaveLandsOnItsNamesWhateverTheKeysAndHoldsAre) {
       andere->Sql("BEGIN");
       const std::size_t n = 1 + wahl(3);
       for (std::size_t i = 0; i < n; ++i) {
-        const Halt h = kHalte[wahl(std::size(kHalte))];
+        // The first hold goes through the kinds seed by seed, so that the
+        // suite's seeds hold each kind.
+        const Halt h = kHalte[i == 0 ? seed % std::size(kHalte) : wahl(std::size(kHalte))];
         const std::string& k = kKunden[wahl(kKunden.size())];
         const std::string& p = kProjekte[wahl(kProjekte.size())];
         const bool kunde = h != Halt::Aenderung && wahl(2) == 0;
