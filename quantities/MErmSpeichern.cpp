@@ -387,10 +387,11 @@ class Speicherlauf {
   // The first row of `q` (id, name, stored key) whose name has the key
   // `schluessel` (also the row the tree chose). Its stored key when it is
   // not the one of its name is noted for the renewal (the search would not
-  // find the row by it), unless it writes a character by its number,
-  // as the previous version does where it knew the character set otherwise
-  // (that version's start gives it its form again, this version's start
-  // this one's).
+  // find the row by it), unless it writes a character by its number, as an
+  // earlier version does with a character this one holds in parts ("ự" in
+  // WIN1258): that version's start gives it its form again, this version's
+  // start this one's, and a save that renewed it would hide the row from
+  // the search of that version's workstations until they start again.
   std::optional<int32_t> NachNamen(bool kunde, QSqlQuery& q, const QVariantList& werte,
                                    const std::string& schluessel) {
     merm::Ausfuehren(q, werte);
