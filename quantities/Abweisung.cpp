@@ -108,20 +108,33 @@ std::optional<Abweisung> PostgreSqlAbweisung(const DatenbankZugang& zugang, int3
   return a;
 }
 
+namespace {
+
+const Grund* InWorten(const Abweisung& a) {
+  for (const Grund& g : kGruende) {
+    if (g.Code == a.Code) return &g;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Textfolge AbweisungsGrund(const Abweisung& a) {
   auto genannt = [](const std::string& name) { return " \"" + name + "\""; };
   if (a.KennwortFehlt) return Textfolge().Id(kKennwortFehlt).Wort(genannt(a.Benutzer));
-  for (const Grund& g : kGruende) {
-    if (g.Code != a.Code) continue;
-    Textfolge t = Textfolge().Id(g.Text);
-    if (g.Name == Nennt::Datenbank) t.Wort(genannt(a.Datenbank));
-    if (g.Name == Nennt::Benutzer) t.Wort(genannt(a.Benutzer));
-    return t;
-  }
-  Textfolge t = Textfolge().Id(kAbgelehnt);
-  if (!a.Text.empty()) t.Wort(": " + a.Text);
-  if (!a.Code.empty()) t.Wort(" (" + a.Code + ")");
+  const Grund* g = InWorten(a);
+  if (g == nullptr) return Textfolge().Id(kAbgelehnt);
+  Textfolge t = Textfolge().Id(g->Text);
+  if (g->Name == Nennt::Datenbank) t.Wort(genannt(a.Datenbank));
+  if (g->Name == Nennt::Benutzer) t.Wort(genannt(a.Benutzer));
   return t;
+}
+
+std::string AbweisungsDetails(const Abweisung& a) {
+  if (a.KennwortFehlt || InWorten(a) != nullptr) return {};
+  std::string text = a.Text;
+  if (!a.Code.empty()) text += (text.empty() ? "(" : " (") + a.Code + ")";
+  return text;
 }
 
 }  // namespace karvelo

@@ -37,8 +37,12 @@ std::optional<Abweisung> PostgreSqlAbweisung(const DatenbankZugang& zugang, int3
 
 // The cause to show: the refusals a user or administrator can put right in
 // the program's words (with the database or the user they concern), any
-// other as "the server refuses the connection" with the server's own text
-// and code.
+// other as "the server refuses the connection", whose reason only the
+// server's own words give (AbweisungsDetails).
 Textfolge AbweisungsGrund(const Abweisung& a);
+// For the message's details area: the server's own text and its code
+// ("invalid value for parameter … (22023)") of a refusal AbweisungsGrund
+// does not put into words; empty for those it does.
+std::string AbweisungsDetails(const Abweisung& a);
 
 }  // namespace karvelo

@@ -651,6 +651,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     e.Fehler = x.what();
     e.Art = x.Art();
     e.Ursache = x.Ursache();
+    e.Details = x.Details();
     // Another program's lock: the user is to know that nothing of this save
     // went in, and may try again.
     if (x.Art() == DbFehlerArt::Belegt) e.Ursache.Wort("; ").Id(9452);

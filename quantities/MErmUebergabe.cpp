@@ -19,8 +19,12 @@
 
 namespace karvelo {
 
-DatabaseError::DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache)
-    : std::runtime_error(log), art_(art), ursache_(std::move(ursache)) {}
+DatabaseError::DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache,
+                             std::string details)
+    : std::runtime_error(log),
+      art_(art),
+      ursache_(std::move(ursache)),
+      details_(std::move(details)) {}
 
 DatabaseError::DatabaseError(const std::string& datenbankText)
     : DatabaseError(DbFehlerArt::Sonstig, datenbankText, Textfolge().Wort(datenbankText)) {}
@@ -259,8 +263,9 @@ constexpr int32_t kNachpruefenMs = 1000;
 // version and language); a PostgreSQL server that answers but refuses by
 // its reason (asked once more for its code, which Qt's driver drops): in
 // the program's words where the user or administrator can put it right (no
-// such database, an unknown user, a connection limit …), else with the
-// server's own text and code; SQL Server's driver in its own words.
+// such database, an unknown user, a connection limit …), else as a refusal
+// with the server's own text and code for the details; SQL Server's driver
+// in its own words.
 DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
   const QSqlError e = db.lastError();
   if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
@@ -273,13 +278,16 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
   if (art == DbArt::PostgreSQL) {
     const auto abweisung = PostgreSqlAbweisung(zugang, kNachpruefenMs);
     Textfolge ursache = Textfolge().Id(9458);
+    std::string details;
     if (abweisung) {
       ursache = AbweisungsGrund(*abweisung);
+      details = AbweisungsDetails(*abweisung);
     } else {
       // It lets the connection in now: the first refusal in the driver's words.
-      ursache.Wort(": " + merm::EigeneWorte(e));
+      details = merm::EigeneWorte(e);
     }
-    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), std::move(ursache));
+    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), std::move(ursache),
+                         std::move(details));
   }
   return DatabaseError(merm::EigeneWorte(e));
 }

@@ -440,8 +440,9 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
   // database or the user it concerns (the server's own, in its language,
   // go to the log): no such database, an unknown user, a user that may not
   // log in, one at its limit of connections, a database closed to
-  // connections, one the user may not connect to. A refusal the program
-  // has no words for is told with the server's own text and code.
+  // connections, one the user may not connect to, each without details. A
+  // refusal the program has no words for is told as a refusal, with the
+  // server's own text and code as the details.
   link_.reset();
   QTemporaryDir leer;  // a socket folder where no server runs
   const DatenbankZugang& z = db_->Zugang();
@@ -518,14 +519,17 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
           if (sprache == kDeutsch) {
             EXPECT_NE(text.find(GetStringFromResource(9450, sprache)), std::string::npos) << text;
           }
-        } else if (f.text == 9458) {
-          // The server's text and its code (invalid_parameter_value).
-          EXPECT_EQ(text.rfind(erwartet + ": ", 0), 0U) << text;
-          EXPECT_NE(text.find("work_mem"), std::string::npos) << text;
-          EXPECT_EQ(text.substr(text.size() - 8), " (22023)") << text;
         } else {
           EXPECT_EQ(text, erwartet);
         }
+      }
+      if (f.text == 9458) {
+        // The server's text and its code (invalid_parameter_value).
+        const std::string& d = e.Details();
+        EXPECT_NE(d.find("work_mem"), std::string::npos) << d;
+        EXPECT_EQ(d.size() > 8 ? d.substr(d.size() - 8) : d, " (22023)") << d;
+      } else {
+        EXPECT_EQ(e.Details(), "");
       }
     }
     if (f.geschlossen) db_->VerwaltungSql(oeffnen);
@@ -546,27 +550,39 @@ TEST(MErmAbweisung, ARefusalTheTestServerCannotGiveIsToldByItsCodeToo) {
     Abweisung a;
     const char* deutsch;
     const char* englisch;
+    const char* details;
   };
   const std::vector<Fall> faelle = {
       {{"28P01", "password authentication failed for user \"nord\"", "nord", "mengen", false},
        "Der Datenbankserver nimmt das Kennwort dieses Benutzers nicht an: \"nord\"",
-       "The database server does not accept the password of this user: \"nord\""},
+       "The database server does not accept the password of this user: \"nord\"",
+       ""},
       {{"", "fe_sendauth: no password supplied", "nord", "mengen", true},
        "Der Datenbankserver verlangt ein Kennwort, und für diesen Benutzer ist keines hinterlegt "
        "(~/.pgpass): \"nord\"",
        "The database server asks for a password, and none is stored for this user (~/.pgpass): "
-       "\"nord\""},
+       "\"nord\"",
+       ""},
       {{"57P03", "the database system is starting up", "nord", "mengen", false},
        "Der Datenbankserver startet gerade oder wird heruntergefahren",
-       "The database server is starting up or shutting down"},
+       "The database server is starting up or shutting down",
+       ""},
+      // Words of the client library, and of a server, the program has none
+      // for: the message says only that the server refuses.
       {{"", "SSL error: certificate verify failed", "nord", "mengen", false},
-       "Der Datenbankserver lehnt die Verbindung ab: SSL error: certificate verify failed",
-       "The database server refuses the connection: SSL error: certificate verify failed"},
+       "Der Datenbankserver lehnt die Verbindung ab",
+       "The database server refuses the connection",
+       "SSL error: certificate verify failed"},
+      {{"08P01", "invalid startup packet layout", "nord", "mengen", false},
+       "Der Datenbankserver lehnt die Verbindung ab",
+       "The database server refuses the connection",
+       "invalid startup packet layout (08P01)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.a.Text);
     EXPECT_EQ(AbweisungsGrund(f.a).Text(kDeutsch), f.deutsch);
     EXPECT_EQ(AbweisungsGrund(f.a).Text(kEnglisch), f.englisch);
+    EXPECT_EQ(AbweisungsDetails(f.a), f.details);
   }
 }
 
