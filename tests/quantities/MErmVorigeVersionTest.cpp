@@ -229,6 +229,13 @@ TEST(MErmUebersprungeneVersionTest,
       {"EUC_JP", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", false},
       {"EUC_JP", "Şahin İnşaat", "Halle 1", "ŞAHİN İNŞAAT", "şahin", false},
       {"EUC_JP", "Şahin Beton", "Halle 1", "ŞAHİN BETON", "şahin", true},
+      // WIN1258 and WIN1255 lack "μ" too; WIN1258 lacks the precomposed
+      // "ự" of the small letters of "Xây dựng", which it holds as "ư" and a
+      // dot below (the search text is held alike in either version's key).
+      {"WIN1258", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", false},
+      {"WIN1258", "Xây dư\u0323ng", "Halle 1", "XÂY DƯ\u0323NG", "xây", false},
+      {"WIN1258", "Müller Beton", "Halle 1", "MÜLLER BETON", "müller", true},
+      {"WIN1255", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", false},
       {"UTF8", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", true},
       {"UTF8", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", true},
   };
@@ -268,6 +275,77 @@ TEST(MErmUebersprungeneVersionTest,
       EXPECT_EQ(w.ProjektID, projid);
     }
     EXPECT_EQ(vorige.KundenSuchen(f.Suche), std::vector<std::string>{f.Kunde});
+  }
+}
+
+// A name typed the usual way with a letter the set holds only in parts
+// (WIN1258's and EUC_JIS_2004's precomposed "ắ", WIN1255's one character
+// for bet and dagesh): the earlier versions refuse it before sending,
+// naming that character; this version stores it in parts and keys it so.
+// The earlier versions save to the row typed as stored, and once they
+// started, their search finds it.
+TEST(MErmVorigeVersionTeileTest,
+     NamesTypedWithALetterTheSetHoldsOnlyInPartsAreStoredByThisVersion) {
+  struct Fall {
+    const char* Satz;
+    const char* Kunde;
+    const char* Projekt;
+    const char* Suche;
+  };
+  const std::vector<Fall> faelle = {
+      {"WIN1258", "X\u00E2y l\u1EAFp", "Halle 1", "x\u00E2y l\u1EAFp"},
+      {"EUC_JIS_2004", "X\u00E2y l\u1EAFp", "Halle 1", "x\u00E2y l\u1EAFp"},
+      {"WIN1255", "\uFB31\u05D5\u05B9\u05E0\u05B6\u05D4",
+       "\u05DE\u05B7\u05D7\u05B0\u05E1\u05B8\u05DF 1", "\uFB31\u05D5\u05B9"},
+  };
+  for (const auto stand :
+       {test::VorigeVersion::Stand::Installiert, test::VorigeVersion::Stand::Uebersprungen}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(
+          std::string(f.Satz) + " " + f.Kunde + " / " + f.Projekt +
+          (stand == test::VorigeVersion::Stand::Installiert ? " (installed)" : " (skipped)"));
+      MErmDatenbank db(DbArt::PostgreSQL,
+                       std::string("ENCODING '") + f.Satz + "' LC_COLLATE 'C' LC_CTYPE 'C'");
+      if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+      TMErmUebergabe link;
+      ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+      test::VorigeVersion vorige(db, stand);
+      ASSERT_TRUE(vorige.Starten());
+      const auto v = vorige.Speichern(f.Kunde, f.Projekt);
+      EXPECT_FALSE(v.Erfolg);
+      EXPECT_EQ(v.Code, "Zeichen");
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), 0);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 0);
+      TSpeicherDaten r = Satz(f.Kunde, f.Projekt);
+      const SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+      ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+      const std::string kunde =
+          db.Wert(QStringLiteral("SELECT Kunde FROM Kunde WHERE KID = ?"), {r.KundeID})
+              .toString()
+              .toStdString();
+      const std::string projekt =
+          db.Wert(QStringLiteral("SELECT Projekt FROM Projekt WHERE ProjID = ?"), {r.ProjektID})
+              .toString()
+              .toStdString();
+      EXPECT_NE(kunde + " / " + projekt, std::string(f.Kunde) + " / " + f.Projekt);
+      // Typed as stored, its saves land in those rows, before its next
+      // start and after it.
+      for (int start = 0; start < 2; ++start) {
+        if (start == 1) {
+          ASSERT_TRUE(vorige.Starten());
+        }
+        const auto w = vorige.Speichern(kunde, projekt);
+        EXPECT_TRUE(w.Erfolg) << w.Code;
+        EXPECT_EQ(w.KundeID, r.KundeID);
+        EXPECT_EQ(w.ProjektID, r.ProjektID);
+        EXPECT_EQ(vorige.Speichern(f.Kunde, f.Projekt).Code, "Zeichen");
+      }
+      EXPECT_EQ(vorige.KundenSuchen(f.Suche), std::vector<std::string>{kunde});
+      EXPECT_EQ(Namen(link.KundeLaden(0, {f.Suche, ""})), std::vector<std::string>{kunde});
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), 1);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), 3);
+    }
   }
 }
 
