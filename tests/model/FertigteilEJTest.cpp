@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -274,12 +276,26 @@ TEST_F(FertigteilEJTest, NoteSaysWhatTheLargerShareIsAgainstARigidPanel) {
   TFertigteilEJ p;
   p.PKE.push_back(std::make_unique<TEinspannAnker>());
   p.PKE[2]->SetPosX(-1300);
+  p.PKE[2]->SetPosY(-200);
+  p.PKE[2]->SetLuftschicht(p.GetAbstand());
   p.Neuberechnen();
   const double mitte = -1300.0 / 3;
   const double quadrate =
       std::pow(900 - mitte, 2) + std::pow(-900 - mitte, 2) + std::pow(-1300 - mitte, 2);
   const double starr = 1.0 / 3 + (0 - mitte) * (900 - mitte) / quadrate;
   EXPECT_NUM_NEAR(p.StarrVerhaeltnis(), 1300.0 / 2200 / starr, 1e-5);
+  // What it costs (docs/using-the-program.md): 108,3 %, where every load
+  // of the rigid panel's share would give 99,6 %.
+  const TEinspannAnker& a = *p.PKE[0];
+  TEinspannAuswertung A = p.Auswerten(a);
+  const auto groesste = [](const std::array<float, 9>& u) {
+    return *std::max_element(u.begin(), u.end());
+  };
+  EXPECT_EQ(Runden(100 * groesste(p.Auslastungen(a, A)), 1), "108,3");
+  for (TLastSerie* s : {&A.N_d, &A.V_zd, &A.M_yd, &A.M_zd, &A.M_id}) {
+    for (float& x : *s) x /= p.StarrVerhaeltnis();
+  }
+  EXPECT_EQ(Runden(100 * groesste(p.Auslastungen(a, A)), 1), "99,6");
   EXPECT_NE(p.Hinweistext(100)
                 .Text(karvelo::kDeutsch)
                 .find("größeren Anteil nachgewiesen. Dieser Anteil ist das 1,09-Fache des größten "
