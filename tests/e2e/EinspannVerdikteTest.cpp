@@ -21,12 +21,11 @@
 // - seeded random restraint layouts (sizes, levels, types, covers, loads,
 //   openings, anchors at and beyond their edges, completed anchors,
 //   lengths below their minimum, third and fourth anchors (now and then at
-//   the place of an outer one), anchors at different heights and anchors of another level, type or length from a
-//   file, two alike in designation and turned length but not in cover):
-//   page light, sheet marks and summary colour agree at every panel, every
-//   anchor is verified with its own data and printed with its own values
-//   in the quantity list and on a detail sheet, and the mirror image of
-//   every panel reads alike, the same anchors carrying the same shares.
+//   the place of an outer one), anchors at different heights and anchors of another level, type or
+//   length from a file, two alike in designation and turned length but not in cover): page light,
+//   sheet marks and summary colour agree at every panel, every anchor is verified with its own data
+//   and printed with its own values in the quantity list and on a detail sheet, and the mirror
+//   image of every panel reads alike, the same anchors carrying the same shares.
 
 #include <gtest/gtest.h>
 
