@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "core/Text.h"
 
@@ -110,16 +112,63 @@ float TFertigteilEJ::HolmBezugY() const {
 
 // --- Set-up ------------------------------------------------------------------
 
+namespace {
+
+// The outermost two anchors, the ones that carry the panel (the loads go to
+// them by the lever rule): the leftmost (largest PosX) and the rightmost,
+// wherever they stand in the list. Nothing with fewer than two anchors.
+std::optional<std::pair<std::size_t, std::size_t>> AeussereAnker(
+    const std::vector<std::unique_ptr<TEinspannAnker>>& PKE) {
+  if (PKE.size() < 2) return std::nullopt;
+  const auto [rechts, links] =
+      std::minmax_element(PKE.begin(), PKE.end(),
+                          [](const auto& a, const auto& b) { return a->GetPosX() < b->GetPosX(); });
+  return std::pair{static_cast<std::size_t>(links - PKE.begin()),
+                   static_cast<std::size_t>(rechts - PKE.begin())};
+}
+
+}  // namespace
+
 void TFertigteilEJ::SetBreite(float NeuBreite) {
   TFertigteil::SetBreite(NeuBreite);
   const float x = GetBreite() / 2 - GetBreite() / 5;
-  if (PKE.size() > 0) PKE[0]->SetPosX(x);
-  if (PKE.size() > 1) PKE[1]->SetPosX(-x);
+  if (PKE.size() == 1) PKE[0]->SetPosX(x);
+  const auto aussen = AeussereAnker(PKE);
+  if (!aussen) return;
+  const auto [links, rechts] = *aussen;
+  // The others keep their places relative to the outer two: the same share
+  // of the way between them, measured from the middle between them, so that
+  // a panel and its mirror image come out mirrored to the last bit.
+  const float mitte = (PKE[links]->GetPosX() + PKE[rechts]->GetPosX()) / 2;
+  const float halb = (PKE[links]->GetPosX() - PKE[rechts]->GetPosX()) / 2;
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    if (i == links || i == rechts) continue;
+    const float anteil = halb > 0 ? (PKE[i]->GetPosX() - mitte) / halb : 0.0f;
+    PKE[i]->SetPosX(x * anteil);
+  }
+  PKE[links]->SetPosX(x);
+  PKE[rechts]->SetPosX(-x);
 }
 
 void TFertigteilEJ::SetHoehe(float NeuHoehe) {
   if (NeuHoehe < GetHoehe()) {
-    for (std::size_t i = 0; i < PKE.size() && i < 2; ++i) PKE[i]->SetPosY(0);
+    const auto aussen = AeussereAnker(PKE);
+    if (PKE.size() == 1) PKE[0]->SetPosY(0);
+    if (aussen) {
+      const auto [links, rechts] = *aussen;
+      // The carrying anchors go to mid-height; the others keep their
+      // heights relative to them (to the middle of the two), within the
+      // reach the new height leaves them.
+      const float mitte = (PKE[links]->GetPosY() + PKE[rechts]->GetPosY()) / 2;
+      for (std::size_t i = 0; i < PKE.size(); ++i) {
+        if (i == links || i == rechts) continue;
+        TEinspannAnker& a = *PKE[i];
+        const float reichweite = std::max(0.0f, NeuHoehe / 2 - a.GetMinPosY());
+        a.SetPosY(std::clamp(a.GetPosY() - mitte, -reichweite, reichweite));
+      }
+      PKE[links]->SetPosY(0);
+      PKE[rechts]->SetPosY(0);
+    }
   }
   TFertigteil::SetHoehe(NeuHoehe);
 }

@@ -125,9 +125,15 @@ class TFertigteilEJ : public TFertigteil {
   std::vector<std::unique_ptr<TEinspannAnker>> PKE;
 
   // --- Set-up ---------------------------------------------------------------
-  // The base's width, then the first two anchors to PosX ±(B/2 − B/5).
+  // The base's width, then the outermost two anchors (largest and smallest
+  // PosX, the ones that carry, wherever they stand in the list) to PosX
+  // ±(B/2 − B/5); every other anchor keeps its share of the way between
+  // them. A panel and its mirror image (anchors at −PosX, listed the other
+  // way round) come out mirrored exactly.
   void SetBreite(float NeuBreite) override;
-  // A smaller height first moves the first two anchors to PosY 0.
+  // A smaller height first moves the outermost two anchors to PosY 0; every
+  // other anchor keeps its height relative to the middle of their heights,
+  // held within the new height less its minimum edge distance.
   void SetHoehe(float NeuHoehe) override;
   // The base's wall distance, then every anchor takes it as air gap (and the
   // standard length for it).
