@@ -181,6 +181,8 @@ void Dokument::AnsichtenUebernehmen(const AnsichtenDaten& daten) {
   karvelo::AnsichtenUebernehmen(daten, ProjDaten, PlattenZeiger(FT), PlattenZeiger(FE));
 }
 
-bool Dokument::HZPlatteLoeschen(int32_t index) { return karvelo::HZPlatteLoeschen(FT, index); }
+bool Dokument::HZPlatteLoeschen(int32_t index, std::vector<HZFreigabe>* frei) {
+  return karvelo::HZPlatteLoeschen(FT, index, frei);
+}
 
 }  // namespace karvelo

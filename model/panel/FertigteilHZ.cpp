@@ -265,16 +265,15 @@ void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
   }
 }
 
-bool TFertigteilHZ::ZusPlatteLoesen() {
+std::array<bool, 3> TFertigteilHZ::ZusPlatteLoesen() {
   SetZusPlatte(-1, "");
-  if (std::isfinite(GetZusatzLast()) && std::isfinite(GetZusatzWindDruck()) &&
-      std::isfinite(GetZusatzWindSog())) {
-    return false;
-  }
-  SetZusatzLast(0);
-  SetZusatzWindDruck(0);
-  SetZusatzWindSog(0);
-  return true;
+  const std::array<bool, 3> weg = {!std::isfinite(GetZusatzLast()),
+                                   !std::isfinite(GetZusatzWindDruck()),
+                                   !std::isfinite(GetZusatzWindSog())};
+  if (weg[0]) SetZusatzLast(0);
+  if (weg[1]) SetZusatzWindDruck(0);
+  if (weg[2]) SetZusatzWindSog(0);
+  return weg;
 }
 
 void TFertigteilHZ::SetVerbindung(int32_t Index) {

@@ -130,12 +130,13 @@ class TFertigteilHZ : public TFertigteil {
   // link released (an index below 0) empties the load cases; the
   // additional loads stay as they are.
   void SetZusPlatte(int32_t Index, const std::string& Name);
-  // The user releases the link (SetZusPlatte with −1): the additional loads
-  // stay the panel's own (the page offers them for typing) where they are
-  // numbers; where any is no number (the carried panel gave none) all three
-  // are taken away (0), as no panel gives them any more and none was typed.
-  // True when loads were taken away.
-  bool ZusPlatteLoesen();
+  // The link is released (SetZusPlatte with −1), by whatever route: each
+  // additional load (dead load, wind pressure, wind suction) that is a
+  // number stays as the panel's own (the page offers it for typing); each
+  // that is no number (the carried panel gave none) is taken away (0), as
+  // no panel gives it any more and none was typed. Per load, in that order,
+  // whether it was taken away.
+  std::array<bool, 3> ZusPlatteLoesen();
   int32_t GetZusPlattenIndex() const { return ZusPlattenIndex; }
   const std::string& GetZusPlattenName() const { return ZusPlattenName; }
   // The load cases the panel carried as additional panel can hand on
