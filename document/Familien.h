@@ -49,6 +49,17 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e, const std::vector<std::string>& zeilen,
                              int32_t start);
+// Checks a panel on hangers read from a project file (its reader has
+// recalculated it): a part that sits on the panel's edge by its type (a
+// dowel, a tooth anchor on the outer face) but stands inside the panel, as
+// an earlier version wrote one after "Pos. anpassen", is put on its edge
+// (TFertigteilHZ::RandteileAnsRand) and the panel recalculated. Returns
+// what changed, in the user's language: each position moved by the line
+// of `zeilen` (the panel's block as the file holds it, whose key is file
+// line `start`) with both values, and every bound of the layout the panel
+// breaks now and did not break as the file held it; "" for nothing.
+std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& zeilen,
+                             int32_t start);
 // What a channel element read from a project file holds as read but fails
 // by (ObjektVermerk of Familie.h): a concrete class beyond the scope of EN
 // 1992-4:2018, named by its field and value; nothing otherwise.

@@ -343,6 +343,10 @@ std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view
   return Fuellen(T(9242), {IntText(zeile), FeldWorte(feld), std::string(neu), Kurz(alt)});
 }
 
+std::string RandteileMaengel(const std::vector<std::string>& maengel) {
+  return Fuellen(T(9911), {Join(maengel, "; ")});
+}
+
 }  // namespace karvelo::meldung
 
 namespace karvelo {

@@ -216,6 +216,19 @@ const TBauteil& TFertigteilHZ::Bauteil(int32_t Zeile) const {
 
 bool TFertigteilHZ::AmRand(int32_t Zeile) const { return hz::AmRand(Bauteil(Zeile)); }
 
+std::vector<int32_t> TFertigteilHZ::RandteileAnsRand() {
+  std::vector<int32_t> bewegt;
+  const float H = GetHoehe();
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    TBauteil& t = Bauteil(z);
+    const float rand = z <= kDZo2 ? H / 2 : -H / 2;
+    if (!hz::AmRand(t) || t.GetPosY() == rand) continue;
+    t.SetPosY(rand);
+    bewegt.push_back(z);
+  }
+  return bewegt;
+}
+
 float TFertigteilHZ::HaengerHoehe() const { return pkh1_->GetHoehe(); }
 
 // --- Size ----------------------------------------------------------------------

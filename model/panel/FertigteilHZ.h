@@ -113,6 +113,12 @@ class TFertigteilHZ : public TFertigteil {
   // or a tooth anchor on the outer face. No placing step moves it off its
   // edge (its height is not the user's to type either).
   bool AmRand(int32_t Zeile) const;
+  // Puts every companion part that sits on the panel's edge by its type
+  // (AmRand) on that edge, the upper pair at the top (Y = H/2), the lower
+  // pair at the bottom (−H/2), where every placing step keeps it (a file of
+  // an earlier version may hold one inside the panel). The rows of the
+  // parts moved, in row order; the panel is not recalculated.
+  std::vector<int32_t> RandteileAnsRand();
 
   // --- Size: the parts follow ----------------------------------------------
   void SetBreite(float NeuBreite) override;
