@@ -57,7 +57,7 @@ const ScriptedInteraktion::Step* ScriptedInteraktion::Next(Kind kind, const QStr
 QMessageBox::StandardButton ScriptedInteraktion::Message(
     QWidget*, MessageKind kind, const QString&, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString()});
+  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString(), QString()});
   const Step* s = Next(Kind::Message, QStringLiteral("message: ") + text);
   if (s == nullptr) return QMessageBox::Cancel;
   const QMessageBox::StandardButton button = s->button;
@@ -66,10 +66,20 @@ QMessageBox::StandardButton ScriptedInteraktion::Message(
   return button;
 }
 
+QMessageBox::StandardButton ScriptedInteraktion::MessageDetails(QWidget* parent, MessageKind kind,
+                                                                const QString& title,
+                                                                const QString& text,
+                                                                const QString& details) {
+  const QMessageBox::StandardButton button =
+      Message(parent, kind, title, text, QMessageBox::Ok, QMessageBox::Ok);
+  calls_.back().details = details;
+  return button;
+}
+
 QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
   calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::OpenFile, QStringLiteral("open file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
@@ -77,7 +87,7 @@ QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, cons
 QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString& path,
                                           const QString&) {
   calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   calls_.back().path = path;
   const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
   return s != nullptr ? s->path : QString();
@@ -85,7 +95,7 @@ QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, cons
 
 int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
   calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle(),
-                        QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
   if (s == nullptr) return QDialog::Rejected;
   // The step is taken: a message or dialog shown while it fills the dialog
@@ -97,7 +107,7 @@ int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
 
 bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
   calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString(), QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
   return s != nullptr && s->opened;
 }
@@ -106,7 +116,7 @@ void ScriptedInteraktion::ShowFile(const QString& path, QObject* context,
                                    std::function<void(bool)> shown) {
   const QString url = QUrl::fromLocalFile(path).toString();
   calls_.push_back(Call{Kind::Url, MessageKind::Information, url, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url);
   if (s != nullptr && !s->opener.isEmpty()) {
     StartOpener(s->opener, path, context, std::move(shown), s->startWindowMs);

@@ -24,7 +24,8 @@ class ScriptedInteraktion final : public Interaktion {
     QString text;  // message text, dialog caption, file caption or URL
     QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QString path;  // file dialogs: the folder or the name proposed
+    QString path;     // file dialogs: the folder or the name proposed
+    QString details;  // MessageDetails: the text of the box's details area
   };
 
   // Scripted steps, answered in order. `whileOpen` runs while the message
@@ -44,6 +45,10 @@ class ScriptedInteraktion final : public Interaktion {
   QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton) override;
+  // Answered as Message (with OK), its details logged with the call.
+  QMessageBox::StandardButton MessageDetails(QWidget* parent, MessageKind kind,
+                                             const QString& title, const QString& text,
+                                             const QString& details) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
