@@ -47,9 +47,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QString Text(int32_t id) { return Q(GetStringFromResource(id, SpracheOffset)); }
 
-// The notes after opening as a box that fits the screen: the first few, "und
-// n weitere", and the read-only note (the last one) when there is one; the
-// whole list goes to the box's details area, which scrolls.
+// The notes after opening as a box that fits the screen: of more than eight
+// notes on objects the first eight, "und n weitere", and the read-only note
+// (the last one) when there is one; the whole list goes to the box's
+// details area, which scrolls.
 struct HinweisBox {
   QString Text;
   QString Alle;  // empty when the text holds every note
@@ -57,8 +58,8 @@ struct HinweisBox {
 HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLesen) {
   constexpr std::size_t kSichtbar = 8;
   const QString alle = Q(karvelo::Join(hinweise, "\n\n"));
-  if (hinweise.size() <= kSichtbar + 1) return {alle, {}};
-  const std::size_t objekte = hinweise.size() - (nurLesen ? 1 : 0);
+  const std::size_t objekte = hinweise.size() - (nurLesen && !hinweise.empty() ? 1 : 0);
+  if (objekte <= kSichtbar) return {alle, {}};
   const std::vector<std::string> erste(hinweise.begin(),
                                        hinweise.begin() + static_cast<std::ptrdiff_t>(kSichtbar));
   QString text = Q(karvelo::Join(erste, "\n\n")) + "\n\n" +
@@ -68,8 +69,8 @@ HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLes
 }
 
 // After a save, the panels it wrote that cannot be verified yet, one
-// paragraph each under the save's heading: the first few in the box, "und n
-// weitere", every one in its details area.
+// paragraph each under the save's heading: of more than eight the first
+// eight in the box, "und n weitere", every one in its details area.
 HinweisBox NichtNachgewiesenFuerBox(const std::vector<std::string>& platten) {
   const QString kopf = Text(9250) + "\n\n";
   HinweisBox box = HinweiseFuerBox(platten, false);
@@ -341,7 +342,11 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
       const QString name = ui.SaveFileName(this, QString(), vorschlag, speichernFilter_);
       if (name.isEmpty()) return false;
       ziel = Q(karvelo::MitKrvEndung(name.toStdString()));
-      if (!QFileInfo::exists(ziel)) break;
+      // Only a file is asked about: a folder (or anything else that is no
+      // file) under the name is refused by the save at once, with its
+      // message, rather than offered for replacing.
+      const QFileInfo vorhanden(ziel);
+      if (!vorhanden.exists() || !vorhanden.isFile()) break;
       if (ui.Message(this, MessageKind::Information, QStringLiteral("KARVELOstructor"), Text(30),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
         break;

@@ -312,6 +312,12 @@ std::string EinheitenBinden(std::string_view text) {
     // A unit made of two ("kN/m²", "N/mm²") is not broken at its slash: a
     // word joiner follows it.
     if (text[i] == '/' && ZusammengesetzteEinheit(text, i)) out += "\u2060";
+    // Nor a symbol at the comma before its index ("c_pe,1", "W_D,k"); a
+    // number's decimal comma ("2,5") holds without it, a list's comma is
+    // followed by a blank.
+    if (text[i] == ',' && i > 0 && buchstabe(text[i - 1]) && i + 1 < text.size() &&
+        (buchstabe(text[i + 1]) || (text[i + 1] >= '0' && text[i + 1] <= '9')))
+      out += "\u2060";
   }
   return out;
 }

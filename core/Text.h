@@ -65,7 +65,10 @@ std::string PlatzhalterFuellen(std::string_view text, const std::vector<std::str
 // the units made of them, N/mm², %, °) made a non-breaking one, so that a
 // text wrapped to its width never ends a line with a number whose unit
 // stands on the next; and a word joiner (U+2060) after the slash of a unit
-// made of two ("kN/m²", "N/mm²"), which is not broken there either.
+// made of two ("kN/m²", "N/mm²"), which is not broken there either, and
+// after the comma of a symbol's index ("c_pe,1", "f_y,k"): a line break may
+// fall after a comma between a letter and a digit ("(c_pe," at a line's
+// end, "1 Druck)" at the next one's start).
 std::string EinheitenBinden(std::string_view text);
 // Splits at every occurrence of any of the delimiter characters; empty parts
 // are kept ("a;;b" gives three parts, "" gives one empty part).

@@ -78,8 +78,8 @@ std::vector<std::string> Dokument::NichtNachgewiesen() const {
     const TFertigteilEJ& p = FE[i];
     Textfolge t = p.WindHinweis();
     // An anchor the reader added stays the program's guess until its
-    // position is entered.
-    if (p.GetAnkerErgaenzt()) t.Id(9601);
+    // position is entered; the note names what waits as the page does.
+    if (p.GetAnkerErgaenzt()) t.Id(p.ErgaenztHinweisId());
     if (!t.Leer())
       r.push_back(meldung::NichtNachgewiesen(Familie::EJ, p.PlattenName, i + 1, t.Text(sprache)));
   }
@@ -181,6 +181,8 @@ void Dokument::AnsichtenUebernehmen(const AnsichtenDaten& daten) {
   karvelo::AnsichtenUebernehmen(daten, ProjDaten, PlattenZeiger(FT), PlattenZeiger(FE));
 }
 
-bool Dokument::HZPlatteLoeschen(int32_t index) { return karvelo::HZPlatteLoeschen(FT, index); }
+bool Dokument::HZPlatteLoeschen(int32_t index, std::vector<HZFreigabe>* frei) {
+  return karvelo::HZPlatteLoeschen(FT, index, frei);
+}
 
 }  // namespace karvelo

@@ -135,8 +135,9 @@ class Dokument {
   std::vector<int32_t> HZNeuberechnen(int32_t index) { return karvelo::HZNeuberechnen(FT, index); }
   // Deletes a panel on hangers (never the last one) and renumbers the other
   // panels' links to partner panels; links to the deleted panel are
-  // released. False when nothing was deleted.
-  bool HZPlatteLoeschen(int32_t index);
+  // released and their panels recalculated (see karvelo::HZPlatteLoeschen,
+  // which `frei` hears of them from). False when nothing was deleted.
+  bool HZPlatteLoeschen(int32_t index, std::vector<HZFreigabe>* frei = nullptr);
 
  private:
   std::array<FamilienLeser*, 3> Familien();

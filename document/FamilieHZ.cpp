@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -148,6 +149,49 @@ bool Enthaelt(const std::string& platten, const std::string& name) {
 }  // namespace
 }  // namespace karvelo
 
+std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& zeilen,
+                             int32_t start) {
+  const float H = p.GetHoehe();
+  bool abseits = false;
+  for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
+    abseits = abseits || (p.AmRand(z) &&
+                          p.Bauteil(z).GetPosY() != (z <= TFertigteilHZ::kDZo2 ? H / 2 : -H / 2));
+  }
+  if (!abseits) return {};
+  // The bounds the panel as the file held it breaks (recalculated by its
+  // reader), to name those the edge breaks besides.
+  const std::vector<TBaumangel> vorher = p.Baumaengel();
+  const std::vector<int32_t> bewegt = p.RandteileAnsRand();
+  p.Neuberechnen();
+  static constexpr const char* kTeil[] = {"PKH1", "PKH2", "DZo1", "DZo2", "DZu1", "DZu2"};
+  const std::vector<std::string> geschrieben = karvelo::AlsDateiZeilen(p.SpeicherText());
+  // A part's height is the third line after its key (its class, its X).
+  const auto hoehe = [](const std::vector<std::string>& block, const std::string& key) {
+    const auto it = std::find(block.begin(), block.end(), key);
+    return it == block.end() || block.end() - it <= 3
+               ? -1
+               : static_cast<int32_t>(it - block.begin()) + 3;
+  };
+  std::vector<std::string> teile;
+  for (const int32_t z : bewegt) {
+    const std::string key = std::string("$") + kTeil[z];
+    const int32_t i = hoehe(zeilen, key), g = hoehe(geschrieben, key);
+    if (i < 0 || g < 0) continue;
+    teile.push_back(karvelo::meldung::WertGeaendert(start + i, std::string(kTeil[z]) + ".PosY",
+                                                    geschrieben[static_cast<std::size_t>(g)],
+                                                    zeilen[static_cast<std::size_t>(i)]));
+  }
+  std::vector<std::string> maengel;
+  for (const TBaumangel& m : p.Baumaengel()) {
+    const bool schon = std::any_of(vorher.begin(), vorher.end(), [&m](const TBaumangel& v) {
+      return v.Lage == m.Lage && v.Text == m.Text && v.Wo == m.Wo;
+    });
+    if (!schon) maengel.push_back(m.Beschreibung().Text(karvelo::Textsprache()));
+  }
+  if (!maengel.empty()) teile.push_back(karvelo::meldung::RandteileMaengel(maengel));
+  return karvelo::Join(teile, "; ");
+}
+
 std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
                                             const std::vector<int32_t>& neuIndex,
                                             const std::vector<karvelo::DateiBlock>& bloecke) {
@@ -186,6 +230,24 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
                ? neuIndex[static_cast<std::size_t>(i)]
                : -1;
   };
+  // A link that does not hold is released as every route releases one
+  // (TFertigteilHZ::ZusPlatteLoesen): the additional loads that are
+  // numbers stay as stored, each that is no number (the carried panel gave
+  // none) becomes 0, named with its line, and the panel is recalculated
+  // with them (its reader computed its support loads from the stored ones).
+  const auto loesen = [&](int32_t j) {
+    TFertigteilHZ& p = platte(j);
+    const float alt[3] = {p.GetZusatzLast(), p.GetZusatzWindDruck(), p.GetZusatzWindSog()};
+    const std::array<bool, 3> weg = p.ZusPlatteLoesen();
+    static constexpr const char* kFeld[3] = {"ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (!weg[k]) continue;
+      hinweis(j, meldung::WertGeaendert(
+                     zeilen[static_cast<std::size_t>(j)].WeiterZeile(5 + static_cast<int32_t>(k)),
+                     kFeld[k], DateiZahl(0), DateiZahl(alt[k])));
+    }
+    if (weg[0] || weg[1] || weg[2]) p.Neuberechnen();
+  };
   // The carrying panel's link is the fact (its index and name, which the
   // page shows); the carried panel's list is its copy. The links first, each
   // on its own.
@@ -206,13 +268,13 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
     const int32_t m = jetzt(index);
     if (m < 0 || m == j || !karvelo::MitVerdollung(platte(m))) {
       hinweis(j, meldung::ZusPlatteGeloest(z.Zeile(1), "ZusPlattenIndex", IntText(index)));
-      p.SetZusPlatte(-1, "");
+      loesen(j);
       continue;
     }
     const std::string& traeger = platte(m).PlattenName;
     if (traeger != name) {
       hinweis(j, meldung::ZusPlatteNameAnders(z.Zeile(2), name, z.Zeile(1), bezeichnung(m)));
-      p.SetZusPlatte(-1, "");
+      loesen(j);
       continue;
     }
     p.SetZusPlatte(m, name);
@@ -243,7 +305,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
               meldung::ZusPlatteRing(z.Zeile(1), IntText(dateiIndex[static_cast<std::size_t>(j)]),
                                      namen[static_cast<std::size_t>(it - ring)], z.Zeile(2),
                                      platte(j).GetZusPlattenName()));
-      platte(j).SetZusPlatte(-1, "");
+      loesen(j);
     }
   }
   // The lists held against the links that remain: an entry naming a panel
@@ -619,23 +681,31 @@ std::vector<HZFreigabe> HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int3
   return geloest;
 }
 
-bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index) {
+bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index,
+                      std::vector<HZFreigabe>* frei) {
   const int32_t anzahl = FT.Anzahl();
   if (anzahl <= 1 || index < 0 || index >= anzahl) return false;
   std::vector<int32_t> neuIndex(static_cast<std::size_t>(anzahl));
   for (int32_t i = 0; i < anzahl; ++i)
     neuIndex[static_cast<std::size_t>(i)] = i < index ? i : (i == index ? -1 : i - 1);
   FT.Objekte.erase(FT.Objekte.begin() + index);
-  for (auto& p : FT.Objekte) {
-    const int32_t z = p->GetZusPlattenIndex();
+  std::vector<HZFreigabe> geloest;
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) {
+    TFertigteilHZ& p = FT[i];
+    const int32_t z = p.GetZusPlattenIndex();
     if (z == index) {
-      p->ZusPlatteLoesen();
+      geloest.push_back({i, p.ZusPlatteLoesen()});
     } else if (z > index && z < anzahl) {
-      p->SetZusPlatte(z - 1, p->GetZusPlattenName());
+      p.SetZusPlatte(z - 1, p.GetZusPlattenName());
     }
-    p->VerbindungSortiert(neuIndex);
+    p.VerbindungSortiert(neuIndex);
   }
+  // A panel released carries other loads now (its own): it is shown and
+  // handed on as opening its file would give it, not as it stood with the
+  // deleted panel's loads.
+  for (const HZFreigabe& f : geloest) HZNeuberechnen(FT, f.Traeger);
   FT.AktuellIndex = 0;
+  if (frei != nullptr) *frei = std::move(geloest);
   return true;
 }
 

@@ -7,6 +7,7 @@
 // Each family's functions are defined beside the family (FamilieHZ.cpp,
 // FamilieEJ.cpp, FamilieVKA.cpp).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,17 @@ inline int32_t StueckPlus(int32_t a, int32_t b) {
 // (raises std::runtime_error).
 std::string FamilieNachLaden(TSchieneFertigteil& e, const std::vector<std::string>& zeilen,
                              int32_t start);
+// Checks a panel on hangers read from a project file (its reader has
+// recalculated it): a part that sits on the panel's edge by its type (a
+// dowel, a tooth anchor on the outer face) but stands inside the panel, as
+// an earlier version wrote one after "Pos. anpassen", is put on its edge
+// (TFertigteilHZ::RandteileAnsRand) and the panel recalculated. Returns
+// what changed, in the user's language: each position moved by the line
+// of `zeilen` (the panel's block as the file holds it, whose key is file
+// line `start`) with both values, and every bound of the layout the panel
+// breaks now and did not break as the file held it; "" for nothing.
+std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& zeilen,
+                             int32_t start);
 // What a channel element read from a project file holds as read but fails
 // by (ObjektVermerk of Familie.h): a concrete class beyond the scope of EN
 // 1992-4:2018, named by its field and value; nothing otherwise.
@@ -63,8 +75,11 @@ std::optional<karvelo::StoredValueError> FamilieVermerk(const TSchieneFertigteil
 // link names this one, named once, and every panel whose link names this
 // one is in it. Indexes count the file's blocks and are moved past refused
 // panels. A link that does not hold, and every link of a ring, is released
-// with a note naming its file line, field and value (the additional loads
-// stay as stored); a name without an index is removed with a note; an entry
+// with a note naming its file line, field and value, as every route
+// releases one (TFertigteilHZ::ZusPlatteLoesen: the additional loads that
+// are numbers stay as stored, each that is no number becomes 0, named with
+// its line, and the panel is recalculated); a name without an index is
+// removed with a note; an entry
 // that does not hold, or repeats an earlier one, becomes -1 with a note; a
 // link the list misses is added to it (SetVerbindung, as the page adds it)
 // with a note on the carrying panel.
@@ -170,12 +185,13 @@ void ZusatzLastenWeitergeben(Objektliste<TFertigteilHZ>& FT);
 // ZusPlattenIndex) or through panels carrying `platte` in turn. Indexes
 // outside the list carry nothing.
 bool HZTraegt(const Objektliste<TFertigteilHZ>& FT, int32_t traeger, int32_t platte);
-// A panel released from the panel it carried: its index, and whether its
-// additional loads were taken away (they were no number) or stay as numbers
-// of its own (TFertigteilHZ::ZusPlatteLoesen).
+// A panel released from the panel it carried: its index, and per
+// additional load (dead load, wind pressure, wind suction) whether it was
+// taken away (it was no number) or stays as a number of its own
+// (TFertigteilHZ::ZusPlatteLoesen).
 struct HZFreigabe {
   int32_t Traeger = -1;
-  bool Entfernt = false;
+  std::array<bool, 3> Entfernt{};
 };
 // After panel `index` changed its parts: when it has no dowel connection
 // any more (first upper and lower part), the panels that take their
@@ -184,10 +200,14 @@ struct HZFreigabe {
 // the page does not offer. The panels released, in the list's order.
 std::vector<HZFreigabe> HZVerdollungPruefen(Objektliste<TFertigteilHZ>& FT, int32_t index);
 // Deletes the panel at `index` (not the last one left): the panels whose
-// link names it are released (TFertigteilHZ::ZusPlatteLoesen), and the
-// other panels' partner indexes and connection lists are renumbered.
-// The current index becomes 0. False when nothing was deleted.
-bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index);
+// link names it are released (TFertigteilHZ::ZusPlatteLoesen) and
+// recalculated at once with the loads they keep (HZNeuberechnen, which
+// hands them on down a chain), and the other panels' partner indexes and
+// connection lists are renumbered. The current index becomes 0. False
+// when nothing was deleted; `frei` (when given) hears of the panels
+// released, by their indexes after the deletion, in the list's order.
+bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index,
+                      std::vector<HZFreigabe>* frei = nullptr);
 
 // --- Panels on restraint anchors -------------------------------------------------
 // Each anchor of a panel under its own designation (n per anchor; anchors

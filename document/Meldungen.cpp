@@ -343,6 +343,10 @@ std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view
   return Fuellen(T(9242), {IntText(zeile), FeldWorte(feld), std::string(neu), Kurz(alt)});
 }
 
+std::string RandteileMaengel(const std::vector<std::string>& maengel) {
+  return Fuellen(T(9911), {Join(maengel, "; ")});
+}
+
 }  // namespace karvelo::meldung
 
 namespace karvelo {
@@ -468,7 +472,10 @@ std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
 }
 
 std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten) {
-  return F(9260, {IntText(zeile), FeldWorte(feld), T(lasten ? 9733 : 9732)});
+  // The coefficient by its side: c_pe,1 of the suction side is the
+  // suction coefficient.
+  const std::string beiwert = T(feld == "c_pe1_Sog" ? 9890 : 9889);
+  return F(9260, {IntText(zeile), FeldWorte(feld), F(lasten ? 9733 : 9732, {beiwert})});
 }
 
 std::string QpNichtGegebenText(int32_t zeile) {

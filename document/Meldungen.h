@@ -158,5 +158,8 @@ std::string SchraubenKorrigiert(std::string_view neu, std::string_view alt);
 // `zeile`, the field, the value now and the line as the file has it.
 std::string WertGeaendert(int32_t zeile, std::string_view feld, std::string_view neu,
                           std::string_view alt);
+// The bounds of a panel's layout (each described, "Abstand … : 50 mm < 100
+// mm") that parts put on the panel's edge on opening now break.
+std::string RandteileMaengel(const std::vector<std::string>& maengel);
 
 }  // namespace karvelo::meldung

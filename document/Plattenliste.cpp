@@ -289,7 +289,7 @@ int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& n
   return Anhaengen(d.FT, indexAlt, name, d.Detailbenennung());
 }
 
-bool ObjektLoeschen(Dokument& d, Familie f, int32_t index) {
+bool ObjektLoeschen(Dokument& d, Familie f, int32_t index, std::vector<HZFreigabe>* frei) {
   switch (f) {
     case Familie::EJ:
       return Entfernen(d.FE, index);
@@ -298,7 +298,7 @@ bool ObjektLoeschen(Dokument& d, Familie f, int32_t index) {
     case Familie::HZ:
       break;
   }
-  return d.HZPlatteLoeschen(index);
+  return d.HZPlatteLoeschen(index, frei);
 }
 
 std::optional<int32_t> NameAlsZahl(std::string_view name) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/Familie.h"
+#include "document/Familien.h"
 #include "document/ProjektDatei.h"
 
 class TFertigteilHZ;
@@ -34,9 +35,9 @@ int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& n
 // Deletes object `index` of family f, never the last one left; the first
 // object becomes current. Panels on hangers go through HZPlatteLoeschen:
 // partners named in the deleted panel's connection list are released, links
-// to it are released and the other links renumbered. False when nothing was
-// deleted.
-bool ObjektLoeschen(Dokument& d, Familie f, int32_t index);
+// to it are released (their panels recalculated, and named to `frei` when
+// given) and the other links renumbered. False when nothing was deleted.
+bool ObjektLoeschen(Dokument& d, Familie f, int32_t index, std::vector<HZFreigabe>* frei = nullptr);
 
 // The number a name reads as when sorting: an optional sign and decimal
 // digits only, within 32 bits ("10", "-3", "+7"); anything else (blanks,

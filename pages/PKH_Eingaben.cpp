@@ -3,6 +3,7 @@
 
 #include "pages/PKH_Eingaben.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -604,7 +605,7 @@ std::string ZusPlatteLoesen(Objektliste<TFertigteilHZ>& FT) {
   const int32_t alt = P.GetZusPlattenIndex();
   const std::string name = P.GetZusPlattenName();
   if (alt >= 0 && alt < FT.Anzahl()) FT[alt].VerbindungLoesen(FT.AktuellIndex);
-  const bool entfernt = P.ZusPlatteLoesen();
+  const std::array<bool, 3> entfernt = P.ZusPlatteLoesen();
   if (alt < 0) return {};
   return PKH_FreigabeMeldung(FT, name, {{FT.AktuellIndex, entfernt}});
 }
@@ -641,15 +642,19 @@ std::string PKH_FreigabeMeldung(const Objektliste<TFertigteilHZ>& FT, const std:
   for (const HZFreigabe& f : Freigaben) {
     if (f.Traeger < 0 || f.Traeger >= FT.Anzahl()) continue;
     const TFertigteilHZ& t = FT[f.Traeger];
-    if (f.Entfernt) {
-      saetze.push_back(PlatzhalterFuellen(Zeichenkette(9899), {t.PlattenName, getragen}));
-    } else {
-      saetze.push_back(PlatzhalterFuellen(
-          Zeichenkette(9898),
-          {t.PlattenName, getragen,
-           Runden(t.GetZusatzLast(), 2) + " / " + Runden(t.GetZusatzWindDruck(), 2) + " / " +
-               Runden(t.GetZusatzWindSog(), 2) + " kN"}));
+    // Each load by its name: the value it keeps, or that it was no number
+    // and is 0 now.
+    const float werte[3] = {t.GetZusatzLast(), t.GetZusatzWindDruck(), t.GetZusatzWindSog()};
+    constexpr int32_t kNamen[3] = {9879, 9883, 9884};
+    std::vector<std::string> lasten;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string name = Zeichenkette(kNamen[k]);
+      lasten.push_back(f.Entfernt[k] ? PlatzhalterFuellen(Zeichenkette(9878), {name})
+                                     : PlatzhalterFuellen(Zeichenkette(9877),
+                                                          {name, Runden(werte[k], 2) + " kN"}));
     }
+    saetze.push_back(
+        PlatzhalterFuellen(Zeichenkette(9898), {t.PlattenName, getragen, Join(lasten, ", ")}));
   }
   return Join(saetze, "\n");
 }

@@ -153,9 +153,9 @@ TSeitenAnsicht PKH_ZusPlatteGewaehlt(Objektliste<TFertigteilHZ>& FT, int32_t ite
                                      const std::vector<int32_t>& VDPlattenIndex,
                                      std::string* Meldung = nullptr);
 // What became of the additional loads of panels released from the panel
-// named `getragen` they carried: one sentence each, string 9898 with the
-// loads that stay as the panel's own, 9899 where they were no number and
-// are taken away; lines joined by "\n".
+// named `getragen` they carried: one sentence each (string 9898) naming
+// every load, with the value it keeps as the panel's own (9877) or as no
+// number taken away (9878); lines joined by "\n".
 std::string PKH_FreigabeMeldung(const Objektliste<TFertigteilHZ>& FT, const std::string& getragen,
                                 const std::vector<HZFreigabe>& Freigaben);
 // The message that refuses item `item` of CB_PKH_ZusPlatte: the panel it

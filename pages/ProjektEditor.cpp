@@ -378,7 +378,14 @@ TFolgen TProjektEditor::LoeschenFragen(Familie f) {
 TFolgen TProjektEditor::Loeschen(Familie f, int32_t index) {
   const EinstellungsBereich bereich(einstellungen_);
   TFolgen r;
-  if (!ObjektLoeschen(Projekt(), f, index)) return r;
+  // A panel on hangers carried by others releases them: the message names
+  // what became of each one's additional loads, as the other routes that
+  // end a link do.
+  if (index < 0 || index >= ObjektAnzahl(Projekt(), f)) return r;
+  const std::string name = ObjektName(Projekt(), f, index);
+  std::vector<HZFreigabe> frei;
+  if (!ObjektLoeschen(Projekt(), f, index, &frei)) return r;
+  r.Meldung = PKH_FreigabeMeldung(Projekt().FT, name, frei);
   Projekt().InventarErstellen();
   r.InventarNeu = true;
   r.BaeumeNeu.push_back(f);

@@ -226,7 +226,10 @@ class TProjektEditor {
   // the family's last object), whose OK deletes it (ObjektLoeschen).
   TFolgen LoeschenFragen(Familie f);
   // Deletes object `index` of family f: the inventory is rebuilt, the
-  // tree filled anew and the page shows the family's first object.
+  // tree filled anew and the page shows the family's first object. A panel
+  // on hangers that others carried releases them (HZPlatteLoeschen, which
+  // recalculates them), and the message names what became of each one's
+  // additional loads (PKH_FreigabeMeldung).
   TFolgen Loeschen(Familie f, int32_t index);
   // Sorts every family by name: the inventory is rebuilt, the trees filled
   // anew and each page shows its first object.

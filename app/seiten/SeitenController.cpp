@@ -307,7 +307,10 @@ void TSeitenController::AnsichtAnwenden(TSeitenAnsicht a) {
     } else if (auto* te = qobject_cast<QLineEdit*>(w)) {
       GanzSetzen(*te, text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      b->setText(text);
+      // A button that names both parts of a pair where they differ ("PK-H1-
+      // 180-8,5 / PK-H2-180-38,0") names each on a line of its own, so that
+      // it is no wider than one name and the lights beside it stay whole.
+      b->setText(b->property("zweiZeilen").toBool() ? QString(text).replace(" / ", " /\n") : text);
     }
     if (t.Farbe) TextFarbe(*w, *t.Farbe);
   }

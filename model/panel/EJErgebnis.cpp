@@ -324,7 +324,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Hinweis += r.HinweisOhneMaengel;
   if (r.AnkerErgaenzt) {
     // Both anchors the reader's: their type and level wait as well.
-    const int32_t id = p.GetVorgabeAnker() ? 9604 : 9601;
+    const int32_t id = p.ErgaenztHinweisId();
     r.Hinweis.Id(id);
     r.HinweisOhneMaengel.Id(id);
   }

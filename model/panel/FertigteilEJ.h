@@ -416,6 +416,14 @@ class TFertigteilEJ : public TFertigteil {
   // The user set the anchors' values: they are the user's, written as the
   // panel's own; the position of the anchor Laden added still waits.
   void AnkerwerteBestaetigen() { VorgabeAnker = false; }
+  // The string that says what the anchors Laden added still wait for, one
+  // text for the page's note and the save's message: 9604 while their
+  // values are the defaults (type, level and positions to confirm), 9601
+  // while only positions wait; 0 when no anchor was added.
+  int32_t ErgaenztHinweisId() const {
+    if (!AnkerErgaenzt) return 0;
+    return VorgabeAnker ? 9604 : 9601;
+  }
 
   // The base's ranges, slab, handrail and railing values and the anchors'.
   void WerteBereichPruefen() const override;

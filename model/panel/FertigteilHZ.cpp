@@ -216,6 +216,19 @@ const TBauteil& TFertigteilHZ::Bauteil(int32_t Zeile) const {
 
 bool TFertigteilHZ::AmRand(int32_t Zeile) const { return hz::AmRand(Bauteil(Zeile)); }
 
+std::vector<int32_t> TFertigteilHZ::RandteileAnsRand() {
+  std::vector<int32_t> bewegt;
+  const float H = GetHoehe();
+  for (int32_t z = kDZo1; z <= kDZu2; ++z) {
+    TBauteil& t = Bauteil(z);
+    const float rand = z <= kDZo2 ? H / 2 : -H / 2;
+    if (!hz::AmRand(t) || t.GetPosY() == rand) continue;
+    t.SetPosY(rand);
+    bewegt.push_back(z);
+  }
+  return bewegt;
+}
+
 float TFertigteilHZ::HaengerHoehe() const { return pkh1_->GetHoehe(); }
 
 // --- Size ----------------------------------------------------------------------
@@ -265,16 +278,15 @@ void TFertigteilHZ::SetZusPlatte(int32_t Index, const std::string& Name) {
   }
 }
 
-bool TFertigteilHZ::ZusPlatteLoesen() {
+std::array<bool, 3> TFertigteilHZ::ZusPlatteLoesen() {
   SetZusPlatte(-1, "");
-  if (std::isfinite(GetZusatzLast()) && std::isfinite(GetZusatzWindDruck()) &&
-      std::isfinite(GetZusatzWindSog())) {
-    return false;
-  }
-  SetZusatzLast(0);
-  SetZusatzWindDruck(0);
-  SetZusatzWindSog(0);
-  return true;
+  const std::array<bool, 3> weg = {!std::isfinite(GetZusatzLast()),
+                                   !std::isfinite(GetZusatzWindDruck()),
+                                   !std::isfinite(GetZusatzWindSog())};
+  if (weg[0]) SetZusatzLast(0);
+  if (weg[1]) SetZusatzWindDruck(0);
+  if (weg[2]) SetZusatzWindSog(0);
+  return weg;
 }
 
 void TFertigteilHZ::SetVerbindung(int32_t Index) {

@@ -113,6 +113,12 @@ class TFertigteilHZ : public TFertigteil {
   // or a tooth anchor on the outer face. No placing step moves it off its
   // edge (its height is not the user's to type either).
   bool AmRand(int32_t Zeile) const;
+  // Puts every companion part that sits on the panel's edge by its type
+  // (AmRand) on that edge, the upper pair at the top (Y = H/2), the lower
+  // pair at the bottom (−H/2), where every placing step keeps it (a file of
+  // an earlier version may hold one inside the panel). The rows of the
+  // parts moved, in row order; the panel is not recalculated.
+  std::vector<int32_t> RandteileAnsRand();
 
   // --- Size: the parts follow ----------------------------------------------
   void SetBreite(float NeuBreite) override;
@@ -130,12 +136,13 @@ class TFertigteilHZ : public TFertigteil {
   // link released (an index below 0) empties the load cases; the
   // additional loads stay as they are.
   void SetZusPlatte(int32_t Index, const std::string& Name);
-  // The user releases the link (SetZusPlatte with −1): the additional loads
-  // stay the panel's own (the page offers them for typing) where they are
-  // numbers; where any is no number (the carried panel gave none) all three
-  // are taken away (0), as no panel gives them any more and none was typed.
-  // True when loads were taken away.
-  bool ZusPlatteLoesen();
+  // The link is released (SetZusPlatte with −1), by whatever route: each
+  // additional load (dead load, wind pressure, wind suction) that is a
+  // number stays as the panel's own (the page offers it for typing); each
+  // that is no number (the carried panel gave none) is taken away (0), as
+  // no panel gives it any more and none was typed. Per load, in that order,
+  // whether it was taken away.
+  std::array<bool, 3> ZusPlatteLoesen();
   int32_t GetZusPlattenIndex() const { return ZusPlattenIndex; }
   const std::string& GetZusPlattenName() const { return ZusPlattenName; }
   // The load cases the panel carried as additional panel can hand on

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -23,8 +25,10 @@
 #include "app/bericht/BerichtUebergabe.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
 #include "document/PlattenNamen.h"
 #include "model/panel/DruckZugAnker.h"
+#include "model/panel/HZErgebnis.h"
 #include "pages/Baum.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -370,6 +374,68 @@ TEST_F(BaeumeTest, DeleteAsksNamingTheObjectAndRenumbersTheLinks) {
   const auto fragen = script_.Calls().size();
   w->Form().TBtn_Loeschen->trigger();
   EXPECT_EQ(script_.Calls().size(), fragen);
+}
+
+// Deleting a panel another one carries ends that link as every route does:
+// the message names what became of each additional load, and the carrier is
+// recalculated at once, shown or not, so that the save names nothing that
+// waits. Regression: nothing was said, and the carrier kept loads of no
+// number and failed until it was shown again; the save named it.
+TEST_F(BaeumeTest, DeletingACarriedPanelNamesEachReleasedLoadAndRecalculatesTheCarrier) {
+  auto w = Start();
+  HZNamen(*w, {"B", "A", "C"});
+  karvelo::Dokument& d = w->Editor().Projekt();
+  // C stands on dowels with unsymmetric support loads not typed (no
+  // number): A, which carries it, is handed loads of no number and fails.
+  TFertigteilHZ& c = d.FT[2];
+  c.SetLastenSymmetrisch(false);
+  c.BauteileInit("DS", "H1", "VD");
+  for (TBauteil* t : {&c.DZu1(), &c.DZu2()}) {
+    t->SetDrucklast(NAN);
+    t->SetWindDruck(NAN);
+    t->SetWindsog(NAN);
+  }
+  d.FT[1].SetZusPlatte(2, "C");
+  c.ZusVerbindungen = {1};
+  d.HZNeuberechnen(2);
+  ASSERT_TRUE(std::isnan(d.FT[1].GetZusatzLast()));
+  ASSERT_TRUE(PKH_Ergebnis(d.FT[1]).Faellt());
+  d.FT.AktuellIndex = 2;
+  w->Hooks().BaumFuellen(Familie::HZ);
+  script_.AnswerMessage(QMessageBox::Ok);  // delete C?
+  script_.AnswerMessage(QMessageBox::Ok);  // what became of A's loads
+  w->Form().TBtn_Loeschen->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+  EXPECT_EQ(Knoten(*w, Familie::HZ), (QStringList{"B", "A"}));
+  ASSERT_EQ(Meldungen().size(), 2);
+  EXPECT_EQ(Meldungen().back().toStdString(),
+            "Die Platte „A“ trägt „C“ nicht mehr; ihre Zusatzlasten: Eigengewicht war keine Zahl "
+            "und ist jetzt 0 kN, Winddruck war keine Zahl und ist jetzt 0 kN, Windsog war keine "
+            "Zahl und ist jetzt 0 kN.");
+  const TFertigteilHZ& a = d.FT[1];
+  EXPECT_EQ(a.GetZusPlattenIndex(), -1);
+  EXPECT_EQ(a.GetZusatzLast(), 0.0f);
+  EXPECT_TRUE(std::isfinite(a.PKH1().GetLast()));
+  EXPECT_FALSE(PKH_Ergebnis(a).Faellt());
+  // The page shows B, the first; A is not shown and waits for nothing.
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("geloescht.krv"));
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_TRUE(w->Editor().LetzteDatei().Ok()) << w->Editor().LetzteDatei().Meldung;
+  EXPECT_TRUE(w->Editor().LetzteDatei().Hinweise.empty())
+      << karvelo::Join(w->Editor().LetzteDatei().Hinweise, "\n");
+  EXPECT_EQ(Meldungen().size(), 2);
+  // Shown, A has no link, no load and no note.
+  d.FT.AktuellIndex = 1;
+  w->Seite(Familie::HZ).ObjektZeigen();
+  auto* gewicht = qobject_cast<QLineEdit*>(w->Seite(Familie::HZ).Control("TE_FH_ZusatzGewicht"));
+  auto* link = qobject_cast<QComboBox*>(w->Seite(Familie::HZ).Control("CB_PKH_ZusPlatte"));
+  auto* hinweis = qobject_cast<QLabel*>(w->Seite(Familie::HZ).Control("LB_Gesamtlast_Hinweis"));
+  ASSERT_TRUE(gewicht != nullptr && link != nullptr && hinweis != nullptr);
+  EXPECT_EQ(gewicht->text(), "0,00");
+  EXPECT_EQ(link->currentIndex(), -1);
+  EXPECT_TRUE(hinweis->text().isEmpty()) << hinweis->text().toStdString();
 }
 
 TEST_F(BaeumeTest, SortOrdersTheTreesAndKeepsTheLinks) {

@@ -29,6 +29,7 @@
 #include "app/F_Main.h"
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Text.h"
 #include "dialoglogik/DialogAufrufe.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/HZErgebnis.h"
@@ -388,15 +389,17 @@ TEST_F(PKH_EingabenSeiteTest, WindZoneRefillsTerrainsAndEnablesTheHandValues) {
   }
   EXPECT_FALSE(Control(*w, "LB_W_Hinweis")->isHidden());
   // Zone "Sonstige" takes the coefficients typed in as well: until they
-  // are, they are named beside q_p.
+  // are, they are named beside q_p (each symbol kept whole where the note
+  // wraps).
   EXPECT_EQ(Text(*w, "LB_W_Hinweis"),
-            "q_p muss eingegeben werden. c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss "
-            "eingegeben werden.");
+            karvelo::EinheitenBinden("q_p muss eingegeben werden. c_pe,1 (Druck) muss eingegeben "
+                                     "werden. c_pe,1 (Sog) muss eingegeben werden."));
   EXPECT_FALSE(Control(*w, "LB_Gesamtlast_Hinweis")->isHidden());
   Commit(*w, "TE_q_ds", "1,1");
   EXPECT_FLOAT_EQ(ft[1].Get_q_p(), 1.1f);
   EXPECT_EQ(Text(*w, "LB_W_Hinweis"),
-            "c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden.");
+            karvelo::EinheitenBinden(
+                "c_pe,1 (Druck) muss eingegeben werden. c_pe,1 (Sog) muss eingegeben werden."));
   Commit(*w, "TE_Last_c_pe1_Druck", "1");
   Commit(*w, "TE_Last_c_pe1_Sog", "1,4");
   EXPECT_TRUE(Control(*w, "LB_W_Hinweis")->isHidden());

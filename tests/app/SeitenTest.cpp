@@ -29,6 +29,7 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/FertigteilHZ.h"
 #include "pages/Eingabe.h"
 #include "pages/PKE_Oberflaeche.h"
 #include "pages/PKH_Eingaben.h"
@@ -548,6 +549,83 @@ TEST_F(SeitenTest, EveryRowOfEveryResultsSheetStandsWholeAtTheDefaultSize) {
     ASSERT_TRUE(script_.AllAnswered());
     ASSERT_EQ(w->DateiPfad, pfad);
     pruefen(beispiel);
+  }
+}
+
+// The overview's lights and buttons are the page's verdict: with a panel
+// whose two hangers the automatic selection gave different levels (each
+// button then names both), at the start size 1260 x 900 and at the
+// smallest window, in both languages and both modes, every light and
+// button of every result sheet of the hanger page stands whole in the
+// sheet's view, which does not scroll sideways. Regression: in English the
+// overview took a horizontal scroll bar and every light was cut to a sliver
+// ("Autom. selecti"), and at the smallest window every result sheet
+// scrolled sideways.
+TEST_F(SeitenTest, EveryLightAndButtonOfTheHangerResultsStandsWholeWithTwoDifferentHangers) {
+  for (const bool haus : {false, true}) {
+    // Started in English (the split between pages and 3D view is made for
+    // the captions at the start), then switched to German.
+    {
+      QFile f(programm_.filePath("Lan.ini"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("[Vorbelegung]\r\nSprache=10000\r\n");
+    }
+    auto w = karvelo::test::TestFenster(programm_, home_, haus);
+    Ui::TF_Main& u = w->Form();
+    w->resize(1260, 900);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), 300000));
+    // Unsymmetric loads (the in-house switch, or a file): the right hanger
+    // near the middle carries far less than the left one.
+    TFertigteilHZ& p = w->Editor().Projekt().FT.Aktuell();
+    p.SetLastenSymmetrisch(false);
+    p.PKH2().SetPosX(-300);
+    w->Seite(Familie::HZ).ObjektZeigen();
+    auto* auswahl =
+        qobject_cast<QAbstractButton*>(w->Seite(Familie::HZ).Control("Btn_PKH_LastStufe"));
+    ASSERT_NE(auswahl, nullptr);
+    auswahl->click();
+    ASSERT_NE(p.PKH1().GetAnkerName(), p.PKH2().GetAnkerName());
+    for (QAction* sprache : {u.MLangEng, u.MLangGer}) {
+      sprache->trigger();
+      for (const bool klein : {false, true}) {
+        w->resize(klein ? w->minimumSizeHint() : QSize(1260, 900));
+        const std::string fall = std::string(haus ? "in-house" : "outside") + ", " +
+                                 sprache->objectName().toStdString() +
+                                 (klein ? ", smallest" : ", 1260 x 900");
+        for (QTabWidget* tabs : {u.PC_Ergebnisse}) {
+          for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            // Each layout pass may post the next (the sheet, the pane, the
+            // scroll bars).
+            for (int k = 0; k < 5; ++k) QApplication::processEvents();
+            auto* blatt = tabs->widget(i)->findChild<QScrollArea*>();
+            ASSERT_NE(blatt, nullptr);
+            SCOPED_TRACE(fall + ", " + blatt->objectName().toStdString());
+            if (const char* ordner = std::getenv("KARVELO_SCREENSHOT_DIR")) {
+              w->grab().save(QString("%1/haenger-%2-%3-%4-%5.png")
+                                 .arg(ordner, haus ? "haus" : "aussen", sprache->objectName(),
+                                      klein ? "klein" : "start", blatt->objectName()));
+            }
+            EXPECT_FALSE(blatt->horizontalScrollBar()->isVisible());
+            const QRect sicht = blatt->viewport()->rect();
+            for (QWidget* z : blatt->widget()->findChildren<QWidget*>()) {
+              const bool licht =
+                  qobject_cast<QLabel*>(z) != nullptr && z->objectName().startsWith("I_");
+              auto* knopf = qobject_cast<QAbstractButton*>(z);
+              if (!z->isVisible() || (!licht && knopf == nullptr)) continue;
+              const QRect r(z->mapTo(blatt->viewport(), QPoint(0, 0)), z->size());
+              EXPECT_TRUE(r.left() >= sicht.left() && r.right() <= sicht.right())
+                  << z->objectName().toStdString() << " at " << r.left() << ".." << r.right()
+                  << " of " << sicht.width() << " pixels";
+              // A light its whole picture, a button its whole caption.
+              const int breite = licht ? 24 : knopf->sizeHint().width();
+              EXPECT_GE(z->width(), breite) << z->objectName().toStdString();
+            }
+          }
+        }
+      }
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 // yet, as the pages make them: "Speichern unter" and the save on closing
 // write the project as it stands and name, in one message, every panel
 // that waits with everything it needs; closing with "Ja" closes. Only a
-// write that fails refuses, says so, and keeps the window open.
+// write that fails refuses, says so, and keeps the window open; a folder
+// under the chosen name is refused at once, not offered for replacing.
 // Regression: each such save answered "Das Projekt wurde nicht
 // gespeichert: ... kann noch nicht nachgewiesen werden" for the first panel
 // only, wrote nothing, and "Ja" on closing kept the window open.
@@ -10,8 +11,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@
 #include "app/seiten/FamilienSeiten.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
+#include "core/Text.h"
+#include "document/ProjektDatei.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/PKH_Teilwechsel.h"
 #include "tests/app/FensterTestSupport.h"
@@ -135,16 +140,20 @@ TEST_F(SpeichernWartendTest, ClosingWithYesSavesAProjectThatWaitsAndClosesOnlyAF
     }
     script_.AnswerMessage(QMessageBox::Yes);
     script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, ziel);
-    if (f.ordner) script_.AnswerMessage(QMessageBox::Yes);  // the name exists: replace it
-    script_.AnswerMessage(QMessageBox::Ok);                 // the save's message
+    script_.AnswerMessage(QMessageBox::Ok);  // the save's message
     w->Form().M_Close->trigger();
     EXPECT_TRUE(script_.AllAnswered());
     EXPECT_TRUE(script_.Unexpected().isEmpty());
     ASSERT_FALSE(script_.Calls().empty());
     const auto& meldung = script_.Calls().back();
     if (f.ordner) {
-      // Refused, said so, and the window stays with the project.
+      // Refused at once (no question whether to replace the "file"), said
+      // so, and the window stays with the project.
+      ASSERT_EQ(script_.Calls().size(), 3u);
+      EXPECT_EQ(script_.Calls()[1].kind, ScriptedInteraktion::Kind::SaveFile);
       EXPECT_EQ(meldung.messageKind, karvelo::MessageKind::Critical);
+      EXPECT_TRUE(meldung.text.contains(QString::fromStdString(GetStringFromResource(9247, 0))))
+          << meldung.text.toStdString();
       EXPECT_TRUE(meldung.text.contains("nicht gespeichert")) << meldung.text.toStdString();
       EXPECT_TRUE(meldung.text.contains(ziel)) << meldung.text.toStdString();
       EXPECT_TRUE(w->isVisible());
@@ -160,6 +169,69 @@ TEST_F(SpeichernWartendTest, ClosingWithYesSavesAProjectThatWaitsAndClosesOnlyAF
     }
     script_ = ScriptedInteraktion();
   }
+}
+
+// Nine panels that wait: the save's box shows the first eight and "und 1
+// weitere", its details area every one of them, as the docs say.
+// Regression: the box showed all nine and had no details area.
+TEST_F(SpeichernWartendTest, NineWaitingPanelsShowTheFirstEightInTheBoxAndAllInTheDetails) {
+  auto w = Start();
+  for (int i = 0; i < 8; ++i) w->Editor().Neu(Familie::HZ, 0, "Nord " + std::to_string(i + 2));
+  Waehlen(*w, Familie::HZ, "CB_W_Windlastzone", 4);  // "Sonstige": every panel waits
+  const std::vector<std::string> alle = w->Editor().Projekt().NichtNachgewiesen();
+  ASSERT_EQ(alle.size(), 9u);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("neun.krv"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  ASSERT_EQ(script_.Calls().size(), 2u);
+  const auto& box = script_.Calls().back();
+  const std::string kopf = GetStringFromResource(9250, 0) + "\n\n";
+  const std::vector<std::string> erste(alle.begin(), alle.begin() + 8);
+  EXPECT_EQ(box.text.toStdString(), kopf + karvelo::Join(erste, "\n\n") + "\n\nund 1 weitere");
+  EXPECT_EQ(box.details.toStdString(), kopf + karvelo::Join(alle, "\n\n"));
+}
+
+// A restraint panel read from a file without anchor blocks waits for its
+// anchor type, level and positions: the save's box names it with the text
+// its page shows. Regression: the box said only the positions wait.
+TEST_F(SpeichernWartendTest, TheSaveNamesARestraintPanelReadWithoutAnchorsAsItsPageDoes) {
+  const QString pfad = home_.filePath("ohne-anker.krv");
+  {
+    karvelo::Dokument d;
+    d.FE.Aktuell().PlattenName = "Attika";
+    std::vector<std::string> z = karvelo::DateiZeilen(d.DateiText());
+    const auto anker = std::find(z.begin(), z.end(), "$PKE0");
+    const auto vka = std::find(z.begin(), z.end(), "vka");
+    ASSERT_TRUE(anker != z.end() && vka != z.end() && anker < vka);
+    z.erase(anker, vka);
+    const std::string text = karvelo::ZeilenAlsDatei(z);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  auto w = Start();
+  script_.AnswerFile(ScriptedInteraktion::Kind::OpenFile, pfad);
+  script_.AnswerMessage(QMessageBox::Ok);  // the opening note
+  w->Form().M_Oeffnen->trigger();
+  ASSERT_EQ(w->DateiPfad, pfad);
+  w->FamilieZeigen(Familie::EJ);
+  const std::string wartet = std::string(karvelo::TrimBlanks(GetStringFromResource(9604, 0)));
+  auto* hinweis = qobject_cast<QLabel*>(w->Seite(Familie::EJ).Control("LB_PKE_Hinweis"));
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->text().contains(QString::fromStdString(wartet)))
+      << hinweis->text().toStdString();
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, home_.filePath("gespeichert.krv"));
+  script_.AnswerMessage(QMessageBox::Ok);
+  w->Form().M_SpeichernUnter->trigger();
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+  const QString box = script_.Calls().back().text;
+  EXPECT_TRUE(box.contains(QString::fromStdString("Platte „Attika“ (Einspannanker): " + wartet)))
+      << box.toStdString();
+  EXPECT_FALSE(box.contains(
+      QString::fromStdString(std::string(karvelo::TrimBlanks(GetStringFromResource(9601, 0))))))
+      << box.toStdString();
 }
 
 }  // namespace

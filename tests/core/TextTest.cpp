@@ -320,6 +320,10 @@ TEST(EinheitenBinden, NumbersKeepTheirUnits) {
                                                                    "N/" + wj + "mm², kNm/" + wj +
                                                                    "m, Druck/Zug, PK-DS1/2"},
       {"1 mit 2 Ankern, Anker 1 links", "1 mit 2 Ankern, Anker 1 links"},
+      // A symbol keeps its index at its comma; a number and a list do
+      // without a joiner.
+      {"Zeile 588 (c_pe,1 Druck), W_D,k 0,70 kN",
+       "Zeile 588 (c_pe," + wj + "1 Druck), W_D," + wj + "k 0,70" + nb + "kN"},
       {"", ""},
   };
   for (const Fall& f : faelle) EXPECT_EQ(karvelo::EinheitenBinden(f.text), f.soll) << f.text;

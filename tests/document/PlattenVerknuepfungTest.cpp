@@ -206,7 +206,8 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte „Nr. 1“ wurde")) << e.Hinweise[0];
     EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "„0“ nennt die Platte „Nr. 1“")) << e.Hinweise[1];
     // Its empty name line loses nothing and is not named.
-    EXPECT_TRUE(karvelo::Contains(e.Hinweise[1], "ist gelöst, die Zusatzlasten bleiben"))
+    EXPECT_TRUE(
+        karvelo::Contains(e.Hinweise[1], "ist gelöst, die Zusatzlasten, die Zahlen sind, bleiben"))
         << e.Hinweise[1];
     EXPECT_FALSE(karvelo::Contains(e.Hinweise[1], "ist geleert")) << e.Hinweise[1];
     EXPECT_EQ(Links(g), (std::vector<int32_t>{-1, -1}));

@@ -74,11 +74,13 @@ void Zufallsplatte(std::mt19937& g, TFertigteilHZ& p, bool oben, bool getragen) 
     }
   }
   // Every part at a whole millimetre, as the page's edits put them, so that
-  // the file keeps every position as it is.
+  // the file keeps every position as it is; a part on the panel's edge (a
+  // dowel) stays on it, as every page step keeps it (opening a file puts
+  // one held off its edge back, named).
   for (int32_t z = TFertigteilHZ::kPKH1; z <= TFertigteilHZ::kDZu2; ++z) {
     TBauteil& t = p.Bauteil(z);
     t.SetPosX(std::round(t.GetPosX()));
-    t.SetPosY(std::round(t.GetPosY()));
+    if (!p.AmRand(z)) t.SetPosY(std::round(t.GetPosY()));
   }
   // The panel at the top of a chain mostly gives its two lower supports
   // loads of their own (typed in); further down now and then.

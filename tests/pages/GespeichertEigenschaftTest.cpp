@@ -2,9 +2,12 @@
 // the restraint-anchor pages of a few panels (the fastening-type dialog, the
 // hanger chooser, the automatic level, "Pos. anpassen", a height typed by
 // hand, sizes, positions, support loads, both load modes, wind values typed
-// or not, a carried panel), each followed by a save and the file opened
-// again, as the window does. After every step the project saves, whatever
-// state it is in, the file opens without a note on any value, and every
+// or not, a carried panel), each followed by a save through the command the
+// window's "Speichern" runs (TProjektEditor::Speichern, which writes the
+// file) and the file opened again, as the window does. After every step the
+// project saves, whatever state it is in, the save names the panels that
+// wait as the file opened names them, the file opens without a note on any
+// value, and every
 // panel opened shows what the page showed: every bound of its layout with
 // its value and limit, every place's verdict, every light and every load,
 // exactly (a load that is no number as no number).
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileUtil.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "dialoglogik/AnkerLogik.h"
@@ -170,7 +175,8 @@ std::string Unterschied(const std::vector<std::string>& gezeigt,
 
 class Verlauf {
  public:
-  explicit Verlauf(uint32_t seed) : zufall_(seed) {
+  explicit Verlauf(uint32_t seed)
+      : zufall_(seed), ordner_(karvelo::test::EigenerOrdner("karvelo-gespeichert")) {
     ed_.PKH_PlatteZeigen();
     ed_.Neu(Familie::HZ, 0, "Platte 2");
     ed_.Neu(Familie::HZ, 0, "Platte 3");
@@ -311,12 +317,30 @@ class Verlauf {
     }
   }
 
-  // Saves and opens the file again as the window does; every panel shows
-  // what the page showed. Counts the panels saved while waiting for a value.
+  ~Verlauf() {
+    ed_.Schliessen();
+    std::error_code fehler;
+    std::filesystem::remove_all(ordner_, fehler);
+  }
+  Verlauf(const Verlauf&) = delete;
+  Verlauf& operator=(const Verlauf&) = delete;
+
+  // Saves as the window's "Speichern" does and opens the file again as the
+  // window does; every panel shows what the page showed. Counts the panels
+  // saved while waiting for a value.
   void GespeichertPruefen(const std::string& schritt) {
+    const std::string datei = (ordner_ / "Projekt.krv").string();
     std::string text;
     try {
-      text = ed_.Projekt().DateiText();
+      const karvelo::TFolgen r = ed_.Speichern(datei);
+      const karvelo::DateiErgebnis& g = ed_.LetzteDatei();
+      if (!g.Ok() || r.Frage.has_value() || !r.Meldung.empty()) {
+        ADD_FAILURE() << schritt << ": not saved: " << g.Meldung << r.Meldung;
+        return;
+      }
+      EXPECT_FALSE(ed_.UngesicherteAenderungen()) << schritt;
+      ASSERT_TRUE(karvelo::ReadFile(datei, text)) << schritt;
+      gespeichert_ = g.Hinweise;
     } catch (const std::exception& x) {
       ADD_FAILURE() << schritt << ": not saved: " << x.what();
       return;
@@ -324,6 +348,8 @@ class Verlauf {
     karvelo::TProjektEditor wieder;
     const karvelo::DateiErgebnis e = wieder.Projekt().AusText(text, "Projekt.krv");
     ASSERT_TRUE(e.Ok()) << schritt << ": " << e.Meldung;
+    // The save named the panels that wait as the opened file names them.
+    EXPECT_EQ(gespeichert_, wieder.Projekt().NichtNachgewiesen()) << schritt;
     // Only states the project holds are named, never a value read otherwise.
     for (const std::string& h : e.Hinweise) {
       bool zustand = false;
@@ -397,6 +423,8 @@ class Verlauf {
   }
 
   std::mt19937 zufall_;
+  std::filesystem::path ordner_;
+  std::vector<std::string> gespeichert_;  // what the last save named
   karvelo::TProjektEditor ed_;
   karvelo::DialogAufrufe dialoge_;
 };

@@ -343,7 +343,7 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
                   "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
                   "Platte ist nicht nachgewiesen; Zeile " +
                   nr(bloecke[1] + 10) +
-                  " (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone „Sonstige“ nicht "
+                  " (c_pe,1 Sog): der Sogbeiwert ist in Windlastzone „Sonstige“ nicht "
                   "eingegeben; bis er eingegeben ist, sind die Windlasten keine Zahl und die "
                   "Platte ist nicht nachgewiesen");
     EXPECT_TRUE(
@@ -391,8 +391,10 @@ TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
-                       "Zeile 38 (c_pe,1 Sog): der Druckbeiwert ist in Windlastzone "
-                       "„Sonstige“ nicht eingegeben; die Windlasten sind keine Zahl"))
+                       "Zeile 38 (c_pe,1 Sog): der Sogbeiwert ist in Windlastzone "
+                       "„Sonstige“ nicht eingegeben; bis er eingegeben ist, sind die Windlasten "
+                       "keine Zahl, und die Auflagerlasten bleiben, wie die Datei sie mit dem "
+                       "Beiwert 0 hielt"))
       << hinweise;
   EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe,1 Druck)")) << hinweise;
   ASSERT_EQ(d.FT.Anzahl(), 7);

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -166,6 +169,90 @@ TEST_F(PKH_RandteileTest, AnEdgePartHeldOffItsEdgeGoesBackNamed) {
     EXPECT_TRUE(Contains(r.Meldung, "„Abstützung oben Höhe“: 0,0 cm statt 15,0 cm vom Rand"))
         << r.Meldung;
   }
+}
+
+// The file the previous version wrote after "Pos. anpassen": a panel 300 x
+// 200 cm, ZW / H1A / DS, wall distance 8 cm, its upper tooth anchors 150 mm
+// inside the panel (at 850 mm of H/2 = 1000 mm). It opens with them on the
+// top edge, the note naming each height moved with both values and the
+// bound the edge breaks; the page shows them there, every placing step
+// keeps them there, and the project saved opens again without a note.
+// Regression: it opened passing with the height field showing 15,0 cm,
+// disabled, without a note, and the hanger chooser and the automatic level
+// kept them 150 mm inside, naming the bound as one of parts on the edge.
+TEST_F(PKH_RandteileTest, AFileHoldingAnEdgePartOffItsEdgeOpensWithItOnItsEdgeNamed) {
+  const std::string ordner = karvelo::test::EigenerOrdner("karvelo-randteile").string();
+  const std::string datei = ordner + "/innen.krv";
+  {
+    karvelo::TProjektEditor ed;
+    ed.PKH_PlatteZeigen();
+    ed.AnkerNeu(Familie::HZ);
+    ed.Eingabe(Zeile("TE_FTGeo_Breite"), "300");
+    ed.Eingabe(Zeile("TE_FTGeo_Hoehe"), "200");
+    Typen(ed, "ZW", "H1A", "DS");
+    ed.Eingabe(Zeile("TE_FTGeo_Abstand"), "8");
+    TFertigteilHZ& p = ed.Projekt().FT.Aktuell();
+    p.DZo1().SetPosY(850);
+    p.DZo2().SetPosY(850);
+    p.Neuberechnen();
+    ASSERT_FALSE(Bricht(p, kUeberKopf));
+    ed.Speichern(datei);
+    ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+    ed.Schliessen();
+  }
+  karvelo::TProjektEditor ed;
+  ed.Oeffnen(datei);
+  ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+  const TFertigteilHZ& p = ed.Projekt().FT.Aktuell();
+  EXPECT_TRUE(AufDemRand(p, Z::kDZo1)) << p.DZo1().GetPosY();
+  ASSERT_EQ(ed.LetzteDatei().Hinweise.size(), 1u);
+  const std::string& hinweis = ed.LetzteDatei().Hinweise.front();
+  EXPECT_TRUE(Contains(hinweis, "wurde beim Öffnen angepasst")) << hinweis;
+  for (const char* seite : {"links", "rechts"}) {
+    EXPECT_TRUE(Contains(hinweis, std::string("(Abstützung oben ") + seite +
+                                      ": Lage senkrecht): 1000 statt 850 aus der Datei"))
+        << hinweis;
+  }
+  EXPECT_TRUE(Bricht(p, kUeberKopf));
+  EXPECT_TRUE(Contains(hinweis,
+                       "die Teile am Plattenrand stehen jetzt dort; damit nicht "
+                       "eingehalten: Abstützungen oben über dem Kopf des "
+                       "Hängezugankers: "))
+      << hinweis;
+  // The page shows them on the edge.
+  karvelo::TSeitenAnsicht a = ed.PKH_PlatteZeigen().Ansicht;
+  for (const auto& [f, v] : ed.AnkerNeu(Familie::HZ).Ansichten) {
+    for (const auto& [n, t] : v.Texte) a.Texte[n] = t;
+  }
+  EXPECT_EQ(a.Texte.at("TE_A_DSO_Hoehe").Text, "0,0");
+  // Every placing step keeps them there.
+  karvelo::DialogAufrufe dialoge;
+  dialoge.AnkerWaehlen = [](karvelo::AnkerAuswahl& w) {
+    w.Anker = karvelo::AnkerAusKnopf("RB_H1A_16");
+    return true;
+  };
+  const std::pair<const char*, std::function<karvelo::TFolgen()>> schritte[] = {
+      {"types", [&] { return Typen(ed, "ZW", "H1A", "DS"); }},
+      {"hanger chooser", [&] { return Bedienen(ed, "Btn_PKH_Anker", dialoge); }},
+      {"automatic level", [&] { return Bedienen(ed, "Btn_PKH_LastStufe"); }},
+      {"Pos. anpassen", [&] { return Bedienen(ed, "Btn_PKH_PositionSetzen"); }},
+      {"wall distance", [&] { return ed.Eingabe(Zeile("TE_FTGeo_Abstand"), "9"); }},
+  };
+  for (const auto& [was, schritt] : schritte) {
+    const karvelo::TFolgen r = schritt();
+    EXPECT_TRUE(AufDemRand(p, Z::kDZo1)) << was << ": " << p.DZo1().GetPosY() << "\n" << r.Meldung;
+  }
+  ed.Speichern(datei);
+  ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+  ed.Schliessen();
+  karvelo::TProjektEditor wieder;
+  wieder.Oeffnen(datei);
+  ASSERT_TRUE(wieder.LetzteDatei().Ok()) << wieder.LetzteDatei().Meldung;
+  EXPECT_TRUE(wieder.LetzteDatei().Hinweise.empty())
+      << karvelo::Join(wieder.LetzteDatei().Hinweise, "\n");
+  wieder.Schliessen();
+  std::error_code fehler;
+  std::filesystem::remove_all(ordner, fehler);
 }
 
 // Random placing steps on one panel: the fastening types, the hanger

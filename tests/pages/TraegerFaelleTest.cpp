@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -16,9 +18,11 @@
 #include "dialoglogik/DialogAufrufe.h"
 #include "dialoglogik/FT_TypLogik.h"
 #include "document/Dokument.h"
+#include "document/ProjektDatei.h"
 #include "model/panel/HZErgebnis.h"
 #include "pages/Bedienung.h"
 #include "pages/PKH_Eingaben.h"
+#include "pages/PKH_Teilwechsel.h"
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
@@ -201,96 +205,210 @@ TEST_F(TraegerFaelleTest, ACarrierShowsEveryPairThatFailsUnderAnyCaseItIsHanded)
 // "Zwei", its upper supports below the lower ones after a smaller height,
 // the unsymmetric box ticked (its support loads are no number) and its
 // lower parts made dowels, is carried by "Nr. 1": "Nr. 1" names "Zwei" and
-// what it needs beside its loads that are no number. Releasing the link
-// ("manuell" on the carrier, or another type for "Zwei") takes those loads
-// away and says so; loads that are numbers stay as the carrier's own, named.
-TEST_F(TraegerFaelleTest,
-       ACarrierNamesWhatItsCarriedPanelNeedsAndAReleasedLinkKeepsNoLoadsWithoutANumber) {
+// what it needs beside its loads that are no number. Every route that ends
+// the link ("manuell" on the carrier, another type for "Zwei", deleting
+// "Zwei" first or later in the list) is one release: each additional load
+// that is a number stays as the carrier's own, each that is no number
+// becomes 0, the message names each, and the carrier is recalculated at
+// once, so that its page, its save and its file opened again agree.
+// Regression: deleting "Zwei" said nothing and left "Nr. 1" with a hanger
+// load and twelve support loads of no number until it was shown again, and
+// "manuell" took the dead load of 1,25 kN away with the wind loads that
+// were no number.
+TEST_F(TraegerFaelleTest, EveryRouteThatEndsALinkKeepsTheNumbersNamesEachLoadAndRecalculates) {
+  enum class Weg { Manuell, Typ, LoeschenSpaeter, LoeschenErst };
+  enum class Lasten { Keine, Alle, Teils };  // of the carried panel's lower loads typed in
+  const std::string bleibt = " bleibt als ihr eigener Wert stehen";
+  const std::string weg = " war keine Zahl und ist jetzt 0 kN";
+  const std::map<Lasten, std::string> meldung = {
+      {Lasten::Keine, "Eigengewicht" + weg + ", Winddruck" + weg + ", Windsog" + weg},
+      {Lasten::Alle, "Eigengewicht 1,25 kN" + bleibt + ", Winddruck 0,50 kN" + bleibt +
+                         ", Windsog -0,75 kN" + bleibt},
+      {Lasten::Teils, "Eigengewicht 1,25 kN" + bleibt + ", Winddruck" + weg + ", Windsog" + weg},
+  };
+  const std::map<Lasten, std::array<std::string, 3>> felder = {
+      {Lasten::Keine, {"0,00", "0,00", "0,00"}},
+      {Lasten::Alle, {"1,25", "0,50", "-0,75"}},
+      {Lasten::Teils, {"1,25", "0,00", "0,00"}},
+  };
+  const char* zusatz[3] = {"TE_FH_ZusatzGewicht", "TE_FH_ZusatzWindDruck", "TE_FH_ZusatzWindSog"};
+  for (const Weg w : {Weg::Manuell, Weg::Typ, Weg::LoeschenSpaeter, Weg::LoeschenErst}) {
+    for (const Lasten l : {Lasten::Keine, Lasten::Alle, Lasten::Teils}) {
+      SCOPED_TRACE("route " + std::to_string(static_cast<int>(w)) + ", loads " +
+                   std::to_string(static_cast<int>(l)));
+      TProjektEditor ed;
+      karvelo::Dokument& d = ed.Projekt();
+      // The carried panel first in the list, or after its carrier.
+      const bool erst = w == Weg::LoeschenErst;
+      ed.Umbenennen(Familie::HZ, 0, erst ? "Zwei" : "Nr. 1");
+      ed.Neu(Familie::HZ, 0, erst ? "Nr. 1" : "Zwei");
+      Zeigen(ed, "Zwei");
+      ed.Eingabe(Zeile("TE_FTGeo_Hoehe"), "25");
+      Unsymmetrisch(ed);
+      Typen(ed, "VD");
+      ASSERT_TRUE(std::isnan(d.FT[Index(d, "Zwei")].DZu1().GetDrucklast()));
+      if (l != Lasten::Keine) {
+        for (const char* teil : {"DZu1", "DZu2"}) {
+          const std::string kopf = std::string("TE_") + teil + "_Last_D_u";
+          ed.Eingabe(Zeile(kopf + "gk"), "1,25");
+          if (l == Lasten::Teils) continue;
+          ed.Eingabe(Zeile(kopf + "wDk"), "0,5");
+          ed.Eingabe(Zeile(kopf + "wSk"), "-0,75");
+        }
+      }
+      Zeigen(ed, "Nr. 1");
+      ZusPlatte(ed, "Zwei");
+      const Seite s = Zeigen(ed, "Nr. 1");
+      if (l == Lasten::Keine) {
+        // The note on the overview and on the wind page names "Zwei" and
+        // what it needs.
+        for (const char* n : {"LB_Gesamtlast_Hinweis", "LB_W_Hinweis"}) {
+          EXPECT_EQ(s.Texte.at(n),
+                    "Die Zusatzlasten aus Platte „Zwei“ sind nicht zu berechnen. Platte „Zwei“: "
+                    "Die Auflagerlasten der Abstützungen oben müssen eingegeben werden. Die "
+                    "Auflagerlasten der Abstützungen unten müssen eingegeben werden.")
+              << n;
+        }
+      }
+      if (l != Lasten::Alle) {
+        EXPECT_TRUE(std::isnan(d.FT[Index(d, "Nr. 1")].GetZusatzWindDruck()));
+        EXPECT_TRUE(PKH_Ergebnis(d.FT[Index(d, "Nr. 1")]).Faellt());
+      }
+      karvelo::TFolgen r;
+      switch (w) {
+        case Weg::Manuell:
+          r = ZusPlatte(ed, "manuell");
+          break;
+        case Weg::Typ:
+          Zeigen(ed, "Zwei");
+          r = Typen(ed, "DS");
+          break;
+        case Weg::LoeschenSpaeter:
+        case Weg::LoeschenErst: {
+          Zeigen(ed, "Zwei");
+          const karvelo::TFolgen frage = ed.LoeschenFragen(Familie::HZ);
+          ASSERT_TRUE(frage.Frage.has_value());
+          ASSERT_EQ(frage.Frage->Aktionen.front().first, karvelo::TAntwort::Ok);
+          r = frage.Frage->Aktionen.front().second();
+          ASSERT_EQ(d.FT.Anzahl(), 1);
+          break;
+        }
+      }
+      // The message ends with the release (the type dialog names the parts
+      // it changed first).
+      EXPECT_TRUE(
+          r.Meldung.ends_with("Die Platte „Nr. 1“ trägt „Zwei“ nicht mehr; ihre "
+                              "Zusatzlasten: " +
+                              meldung.at(l) + "."))
+          << r.Meldung;
+      if (w == Weg::Manuell) {
+        // "manuell" offers the loads for typing.
+        bool aktiv = false;
+        for (const auto& [familie, a] : r.Ansichten) {
+          if (a.Aktiv.contains("TE_FH_ZusatzGewicht")) aktiv = a.Aktiv.at("TE_FH_ZusatzGewicht");
+        }
+        EXPECT_TRUE(aktiv);
+      }
+      const TFertigteilHZ& eins = d.FT[Index(d, "Nr. 1")];
+      EXPECT_EQ(eins.GetZusPlattenIndex(), -1);
+      // Recalculated at once: before the page shows it again, the carrier
+      // holds what its own recalculation gives, every load a number.
+      const auto nochmal = eins.Clone();
+      nochmal->Neuberechnen();
+      EXPECT_EQ(karvelo::PKH_Stand(eins).Last, karvelo::PKH_Stand(*nochmal).Last);
+      EXPECT_EQ(eins.PKH1().GetLast(), nochmal->PKH1().GetLast());
+      for (const std::string& last : karvelo::PKH_Stand(eins).Last) EXPECT_NE(last, "-");
+      const Seite nach = Zeigen(ed, "Nr. 1");
+      for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(nach.Texte.at(zusatz[k]), felder.at(l)[k]) << zusatz[k];
+      EXPECT_EQ(nach.Texte.at("LB_Gesamtlast_Hinweis"), "");
+      // Without the loads that were no number the default carrier passes.
+      if (l == Lasten::Keine) {
+        EXPECT_FALSE(PKH_Ergebnis(eins).Faellt());
+      }
+
+      // The save does not name the carrier as waiting (a "Zwei" kept waits
+      // for its upper loads), and its file opens to what the page shows.
+      const std::string datei = (ordner_ / "freigabe.krv").string();
+      ed.Speichern(datei);
+      ASSERT_TRUE(ed.LetzteDatei().Ok()) << ed.LetzteDatei().Meldung;
+      for (const std::string& h : ed.LetzteDatei().Hinweise) {
+        EXPECT_FALSE(karvelo::Contains(h, "„Nr. 1“")) << h;
+      }
+      ed.Schliessen();
+      TProjektEditor wieder;
+      wieder.Oeffnen(datei);
+      ASSERT_TRUE(wieder.LetzteDatei().Ok()) << wieder.LetzteDatei().Meldung;
+      for (const std::string& h : wieder.LetzteDatei().Hinweise) {
+        EXPECT_FALSE(karvelo::Contains(h, "„Nr. 1“")) << h;
+      }
+      const Seite geoeffnet = Zeigen(wieder, "Nr. 1");
+      EXPECT_EQ(geoeffnet.Texte, nach.Texte);
+      EXPECT_EQ(geoeffnet.Lichter, nach.Lichter);
+      wieder.Schliessen();
+    }
+  }
+}
+
+// A file whose carrier names a panel by a name that is not that panel's
+// (edited by hand) opens with the link released as every other route
+// releases one: the carrier's additional loads that are numbers stay as
+// stored, each that is no number becomes 0, named with its line, and the
+// carrier is verified with them. Regression: the carrier opened with its
+// link released, loads of no number and twelve support loads "-", failing,
+// the note saying the loads stay as stored.
+TEST_F(TraegerFaelleTest, AFileLinkThatDoesNotHoldIsReleasedAsEveryRouteReleasesOne) {
   struct Fall {
     const char* was;
-    bool zahlen;   // the carried panel's lower loads typed in
-    bool manuell;  // released by "manuell" on the carrier, else by a type
-    const char* meldung;
+    bool dead;                      // the carried panel's lower dead loads typed in
+    std::vector<std::string> null;  // the loads the note names as 0
   };
   const Fall faelle[] = {
-      {"no number, manuell", false, true,
-       "Die Platte „Nr. 1“ trägt „Zwei“ nicht mehr; ihre Zusatzlasten waren nicht zu berechnen "
-       "und entfallen (0 kN)."},
-      {"no number, a type without dowels", false, false,
-       "Die Platte „Nr. 1“ trägt „Zwei“ nicht mehr; ihre Zusatzlasten waren nicht zu berechnen "
-       "und entfallen (0 kN)."},
-      {"numbers, manuell", true, true,
-       "Die Platte „Nr. 1“ trägt „Zwei“ nicht mehr; ihre Zusatzlasten 1,25 / 0,50 / -0,75 kN "
-       "bleiben als ihre eigenen Werte stehen."},
-      {"numbers, a type without dowels", true, false,
-       "Die Platte „Nr. 1“ trägt „Zwei“ nicht mehr; ihre Zusatzlasten 1,25 / 0,50 / -0,75 kN "
-       "bleiben als ihre eigenen Werte stehen."},
+      {"no load a number",
+       false,
+       {"Zusatzlast Eigengewicht", "Zusatzlast Winddruck", "Zusatzlast Windsog"}},
+      {"the dead load a number", true, {"Zusatzlast Winddruck", "Zusatzlast Windsog"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
     TProjektEditor ed;
-    karvelo::Dokument& d = ed.Projekt();
     ed.Umbenennen(Familie::HZ, 0, "Nr. 1");
     ed.Neu(Familie::HZ, 0, "Zwei");
     Zeigen(ed, "Zwei");
     ed.Eingabe(Zeile("TE_FTGeo_Hoehe"), "25");
     Unsymmetrisch(ed);
     Typen(ed, "VD");
-    const TFertigteilHZ& zwei = d.FT[Index(d, "Zwei")];
-    ASSERT_TRUE(std::isnan(zwei.DZu1().GetDrucklast()));
-    if (f.zahlen) {
-      for (const char* teil : {"DZu1", "DZu2"}) {
-        const std::string kopf = std::string("TE_") + teil + "_Last_D_u";
-        ed.Eingabe(Zeile(kopf + "gk"), "1,25");
-        ed.Eingabe(Zeile(kopf + "wDk"), "0,5");
-        ed.Eingabe(Zeile(kopf + "wSk"), "-0,75");
-      }
+    if (f.dead) {
+      for (const char* feld : {"TE_DZu1_Last_D_ugk", "TE_DZu2_Last_D_ugk"})
+        ed.Eingabe(Zeile(feld), "1,25");
     }
     Zeigen(ed, "Nr. 1");
     ZusPlatte(ed, "Zwei");
-    const Seite s = Zeigen(ed, "Nr. 1");
-    const TFertigteilHZ& eins = d.FT[Index(d, "Nr. 1")];
-    if (f.zahlen) {
-      EXPECT_EQ(s.Texte.at("LB_Gesamtlast_Hinweis"), "");
-      EXPECT_EQ(s.Texte.at("TE_FH_ZusatzGewicht"), "1,25");
-    } else {
-      // The note on the overview and on the wind page names "Zwei" and
-      // what it needs.
-      for (const char* n : {"LB_Gesamtlast_Hinweis", "LB_W_Hinweis"}) {
-        EXPECT_EQ(s.Texte.at(n),
-                  "Die Zusatzlasten aus Platte „Zwei“ sind nicht zu berechnen. Platte „Zwei“: Die "
-                  "Auflagerlasten der Abstützungen oben müssen eingegeben werden. Die "
-                  "Auflagerlasten der Abstützungen unten müssen eingegeben werden.")
-            << n;
-      }
-      EXPECT_TRUE(std::isnan(eins.GetZusatzLast()));
-      EXPECT_TRUE(PKH_Ergebnis(eins).Faellt());
+    std::vector<std::string> z = karvelo::DateiZeilen(ed.Projekt().DateiText());
+    for (std::size_t i = 0; i + 2 < z.size(); ++i) {
+      if (z[i] == "$ZusPlatte" && z[i + 2] == "Zwei") z[i + 2] = "Drei";
     }
-    karvelo::TFolgen r;
-    if (f.manuell) {
-      r = ZusPlatte(ed, "manuell");
-    } else {
-      Zeigen(ed, "Zwei");
-      r = Typen(ed, "DS");
+    TProjektEditor wieder;
+    const karvelo::DateiErgebnis e =
+        wieder.Projekt().AusText(karvelo::ZeilenAlsDatei(z), "freigabe.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(karvelo::Contains(hinweise, "„Drei“ ist nicht der Name der Platte")) << hinweise;
+    for (const std::string last :
+         {"Zusatzlast Eigengewicht", "Zusatzlast Winddruck", "Zusatzlast Windsog"}) {
+      const bool null = std::find(f.null.begin(), f.null.end(), last) != f.null.end();
+      EXPECT_EQ(karvelo::Contains(hinweise, "(" + last + "): 0 statt - aus der Datei"), null)
+          << last << "\n"
+          << hinweise;
     }
-    EXPECT_TRUE(karvelo::Contains(r.Meldung, f.meldung)) << r.Meldung;
-    if (f.manuell) {
-      // "manuell" offers the loads for typing.
-      bool aktiv = false;
-      for (const auto& [familie, a] : r.Ansichten) {
-        if (a.Aktiv.contains("TE_FH_ZusatzGewicht")) aktiv = a.Aktiv.at("TE_FH_ZusatzGewicht");
-      }
-      EXPECT_TRUE(aktiv);
-    }
+    const TFertigteilHZ& eins = wieder.Projekt().FT[Index(wieder.Projekt(), "Nr. 1")];
     EXPECT_EQ(eins.GetZusPlattenIndex(), -1);
-    const Seite nach = Zeigen(ed, "Nr. 1");
-    const std::string erwartet = f.zahlen ? "1,25" : "0,00";
-    EXPECT_EQ(nach.Texte.at("TE_FH_ZusatzGewicht"), erwartet);
-    EXPECT_EQ(nach.Texte.at("LB_Gesamtlast_Hinweis"), "");
-    for (const float z : {eins.GetZusatzLast(), eins.GetZusatzWindDruck(), eins.GetZusatzWindSog()})
-      EXPECT_TRUE(std::isfinite(z));
+    EXPECT_EQ(eins.GetZusatzLast(), f.dead ? 1.25f : 0.0f);
+    EXPECT_EQ(eins.GetZusatzWindDruck(), 0.0f);
+    EXPECT_EQ(eins.GetZusatzWindSog(), 0.0f);
+    for (const std::string& l : karvelo::PKH_Stand(eins).Last) EXPECT_NE(l, "-");
     // Without the loads that were no number the default carrier passes.
-    if (!f.zahlen) {
+    if (!f.dead) {
       EXPECT_FALSE(PKH_Ergebnis(eins).Faellt());
     }
   }

@@ -192,10 +192,12 @@ TEST(QtInteraktionTest, ALongMessageScrollsAndItsButtonsStayOnTheScreen) {
 namespace {
 
 // A wrapped message or note never breaks a unit made of two at its slash
-// ("kN/" at a line's end, "m²" at the next one's start), at any width.
-TEST(QtInteraktionTest, AUnitIsNotBrokenAtItsSlash) {
+// ("kN/" at a line's end, "m²" at the next one's start), nor a symbol at the
+// comma before its index ("(c_pe," and "1 Sog)"), at any width.
+TEST(QtInteraktionTest, AUnitIsNotBrokenAtItsSlashNorASymbolAtItsComma) {
   const QString text = QString::fromStdString(karvelo::EinheitenBinden(
-      "Bitte geben Sie den Geschwindigkeitsdruck in kN/m² ein, 24,0 N/mm² ist die Festigkeit."));
+      "Bitte geben Sie den Geschwindigkeitsdruck in kN/m² ein, 24,0 N/mm² ist die Festigkeit. "
+      "Zeile 588 (c_pe,1 Sog): der Sogbeiwert ist nicht eingegeben."));
   const QFont schrift = QApplication::font();
   int zeilen = 0;
   for (int breite = 20; breite <= 600; breite += 2) {
@@ -208,6 +210,9 @@ TEST(QtInteraktionTest, AUnitIsNotBrokenAtItsSlash) {
       z.setLineWidth(breite);
       const QString zeile = text.mid(z.textStart(), z.textLength()).trimmed();
       EXPECT_FALSE(zeile.endsWith(QChar(u'/')) || zeile.endsWith(QStringLiteral("/\u2060")))
+          << breite << " " << zeile.toStdString();
+      EXPECT_FALSE(zeile.endsWith(QStringLiteral("(c_pe,")) ||
+                   zeile.endsWith(QStringLiteral("(c_pe,\u2060")))
           << breite << " " << zeile.toStdString();
       ++zeilen;
     }
