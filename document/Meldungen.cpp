@@ -438,11 +438,22 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
     teile.push_back(F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen}));
     genannt = true;
   }
-  if (!e.Entfernt.empty()) teile.push_back(e.Entfernt);
   if (e.HalbesEnde > 0) {
     teile.push_back(genannt ? F(9267, {IntText(e.HalbesEnde)})
                             : F(9268, {IntText(e.HalbesEnde), pruefen}));
     genannt = true;
+  }
+  if (e.FremdeEndenAb > 0) {
+    const std::string arten = ReplaceAll(e.FremdeEnden, ", ", T(9207));
+    teile.push_back(genannt ? F(9286, {IntText(e.FremdeEndenAb), arten})
+                            : F(9287, {IntText(e.FremdeEndenAb), arten, pruefen}));
+    genannt = true;
+  }
+  // Empty lines beyond the block may be line ends given to a file cut
+  // right before a text (which it leaves empty) or after an object.
+  if (!e.Entfernt.empty()) {
+    teile.push_back(genannt || e.WertZeile == 0 ? e.Entfernt : e.Entfernt + " (" + pruefen + ")");
+    genannt = genannt || e.WertZeile > 0;
   }
   if (e.Vervollstaendigt && !genannt) teile.push_back(F(9269, {pruefen}));
   return Join(teile, "; ");
@@ -450,6 +461,10 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
 
 std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten) {
   return F(gehalten ? 9293 : 9292, {IntText(zeile), FeldWorte(feld)});
+}
+
+std::string LeerBisEndeAbgelehnt(int32_t zeile, const std::string& feld, int32_t ab) {
+  return F(9289, {IntText(zeile), FeldWorte(feld), IntText(ab)});
 }
 
 std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert) {
