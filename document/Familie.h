@@ -20,6 +20,7 @@
 #include "core/Section.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/Herkunft.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 #include "model/channel/Wertebereich.h"
@@ -78,6 +79,12 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
                         int32_t start);
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
                            int32_t start);
+// The reason to refuse an object whose line `v.Zeile`, which the object
+// derives, does not fit the input it follows from: that input's line `k` of
+// `zeilen` (HerkunftsZeile) with its field and value, and the line.
+std::string PasstNichtZu(std::size_t k, const std::vector<std::string>& zeilen,
+                         const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                         int32_t start);
 // A line of a block that no object writes, named before the block is read
 // (its fields would be shifted, and a range error named instead): a family
 // marker inside the block ("Zeile 33: „vka“ gehört nicht dazu"), a control
@@ -724,6 +731,10 @@ class FamilienFormat final : public FamilienLeser {
               : v.Zeile.Datei.empty() ? LeerErgaenztAbgelehnt(zeile, feld, true)
                                       : AmEndeAbgelehnt(zeile, feld, v.Zeile.Datei));
         }
+        // A line the object derives (a drawing script) refuses it by the
+        // input it follows from, where one is found.
+        if (const std::optional<std::size_t> k = HerkunftsZeile(v, zeilen, &Schreibt))
+          throw BlockUnreadableError(PasstNichtZu(*k, zeilen, v, geschrieben, b.Startzeile));
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);

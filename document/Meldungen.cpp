@@ -382,6 +382,18 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
   return F(9239, a);
 }
 
+std::string PasstNichtZu(std::size_t k, const std::vector<std::string>& zeilen,
+                         const BlockVergleich& v, const std::vector<std::string>& g,
+                         int32_t start) {
+  const auto i = static_cast<int32_t>(k);
+  std::vector<std::string> a = {IntText(start > 0 ? start + i : i + 1),
+                                FeldWorte(BlockFeld(zeilen, i)), meldung::Kurz(zeilen.at(k))};
+  for (std::string& w : Wo(v.Zeile, g, start)) a.push_back(std::move(w));
+  a.push_back(meldung::Kurz(v.Zeile.Datei));
+  a.push_back(meldung::Kurz(v.Zeile.Geschrieben));
+  return F(9902, a);
+}
+
 std::string BereichZeile(int32_t index, const std::vector<std::string>& block, int32_t start,
                          const std::string& befund) {
   BlockZeile z;
