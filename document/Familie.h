@@ -397,6 +397,16 @@ std::string ObjektErgaenzt(const T& o, const std::vector<std::string>& zeilen, i
   }
 }
 
+// Where a family's object holds what its block does not (a carrier's load
+// cases, which the project gives it when it opens), its
+// `FamilieKontrolle(o, gelesen)` (found by argument-dependent lookup) gives
+// the object read back from o's block what o holds beyond it, so that the
+// block is written as the opened project holds it.
+template <class T>
+void ObjektKontrolle(const T& o, T& gelesen) {
+  if constexpr (requires { FamilieKontrolle(o, gelesen); }) FamilieKontrolle(o, gelesen);
+}
+
 // After every block of a family was read, where a family needs it, its
 // `FamilieVerknuepfen(objekte, neuIndex, bloecke)` (found by
 // argument-dependent lookup) holds the links between its objects against
@@ -482,6 +492,7 @@ class FamilienFormat final : public FamilienLeser {
         } else {
           KontrollLaden(gelesen, s);
         }
+        ObjektKontrolle(o, gelesen);
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const StoredValueError& e) {
