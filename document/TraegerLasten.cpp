@@ -39,9 +39,15 @@ std::string TraegerLastenGeaendert(const TFertigteilHZ& p, const std::vector<std
   const std::vector<std::string> nachher = AlsDateiZeilen(p.SpeicherText());
   if (!traeger && nachher == vorher) return {};
   BlockVergleich v = BlockVergleichen(datei, nachher);
+  // Where a pressure coefficient is not given, the support loads the file
+  // holds from it are taken as they stand, named by the coefficient's line
+  // (the block's reader), not as no number.
+  const bool beiwert = (p.c_pe1_Druck_Fehlt() || p.c_pe1_Sog_Fehlt()) && !p.q_p_Fehlt();
   std::erase_if(v.Angepasst, [&](const BlockZeile& z) {
     const auto i = static_cast<std::size_t>(z.IndexGeschrieben);
     const std::string feld = BlockFeld(nachher, z.IndexGeschrieben);
+    double x = 0;
+    if (beiwert && IstStuetzlast(feld) && !ParseDecimal(z.Geschrieben, x)) return true;
     if (traeger && IstStuetzlast(feld)) return false;
     if (i >= nachher.size() || i >= vorher.size() || nachher[i] == vorher[i]) return true;
     return zusatzGenannt &&
@@ -65,7 +71,10 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilHZ& p,
     const auto d = std::find(zeilen.begin(), zeilen.end(), schluessel);
     for (std::ptrdiff_t k = 6; k <= 9; ++k) {
       if (geschrieben.end() - g <= k || zeilen.end() - d <= k) break;
+      // A load that is no number is left for the reader's own rules (a
+      // pressure coefficient not given takes the file's as they stand).
       double x = 0;
+      if (!karvelo::ParseDecimal(*(g + k), x)) continue;
       if (karvelo::ParseDecimal(*(d + k), x) || *(d + k) == "-") *(g + k) = *(d + k);
     }
   }
