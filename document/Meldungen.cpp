@@ -264,6 +264,10 @@ std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend) {
   return Fuellen(T(fehlend > 1 ? 9958 : 9957), {IntText(zeile)});
 }
 
+std::string AnkerwertNichtGegeben(int32_t zeile, const std::string& feld, std::string_view wert) {
+  return Fuellen(T(9905), {IntText(zeile), FeldWorte(feld), Kurz(wert)});
+}
+
 std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
                                     std::string_view name, std::string_view neu,
                                     std::string_view alt) {

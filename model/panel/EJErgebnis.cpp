@@ -323,8 +323,14 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
   if (r.AnkerErgaenzt) {
-    // Both anchors the reader's: their type and level wait as well.
-    const int32_t id = p.GetVorgabeAnker() ? 9604 : 9601;
+    // Both anchors the reader's: their type and level wait as well, and so
+    // does each of them the user has not set.
+    const bool typ = p.GetAnkertypOffen();
+    const bool stufe = p.GetLaststufeOffen();
+    const int32_t id = typ && stufe ? (p.GetAnkerAusDatei() ? 9605 : 9604)
+                       : typ        ? 9606
+                       : stufe      ? 9607
+                                    : 9601;
     r.Hinweis.Id(id);
     r.HinweisOhneMaengel.Id(id);
   }
