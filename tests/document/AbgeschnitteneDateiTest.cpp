@@ -465,6 +465,7 @@ TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
        5},
       {"a channel element's screw, whole", "schienen.krv", Lesen("beispiele/schienen.krv"),
        "$Schraube", 9},
+      {"an older channel file's screw", "alt.vka", AlteVka(), "$Schraube", 5},
       {"a part of a panel on hangers", "altbestand.ftb", Lesen("beispiele/altbestand.ftb"), "$DZu2",
        3},
       {"a restraint anchor", "alt.fej", AlteFej(), "$PKE1", 3},
