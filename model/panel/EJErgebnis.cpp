@@ -327,9 +327,9 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
     // does each of them the user has not set.
     const bool typ = p.GetAnkertypOffen();
     const bool stufe = p.GetLaststufeOffen();
-    const int32_t id = typ && stufe ? (p.GetAnkerAusDatei() ? 9605 : 9604)
-                       : typ        ? 9606
-                       : stufe      ? 9607
+    const int32_t id = typ && stufe ? (p.GetAnkerAusDatei() ? 9612 : 9604)
+                       : typ        ? 9613
+                       : stufe      ? 9614
                                     : 9601;
     r.Hinweis.Id(id);
     r.HinweisOhneMaengel.Id(id);

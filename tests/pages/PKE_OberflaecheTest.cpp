@@ -757,7 +757,7 @@ TEST_F(PKE_OberflaecheTest, AnchorsWithTheReadersDefaultsAskForTypeLevelAndPosit
     };
     EXPECT_EQ(typUndStufe(p), std::make_pair(std::string("-"), std::string("-")));
     karvelo::PKE_LaststufeSetzen(p, 3, 0);
-    EXPECT_TRUE(hinweis(p, 9606));
+    EXPECT_TRUE(hinweis(p, 9613));
     EXPECT_EQ(typUndStufe(p), std::make_pair(std::string("-"), std::string("3")));
     karvelo::PKE_AnkertypSetzen(p, "PK-E", 0);
     EXPECT_TRUE(hinweis(p, 9601));
