@@ -27,6 +27,8 @@ Textfolge& Textfolge::Wort(std::string Text) {
   return *this;
 }
 
+// The exchange is symmetric: a and b in either order give the same text.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Textfolge Textfolge::Getauscht(int32_t a, int32_t b) const {
   Textfolge t = *this;
   for (Teil& teil : t.teile_) {
