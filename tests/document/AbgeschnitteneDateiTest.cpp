@@ -452,7 +452,8 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
 // is refused naming that line, not by the defaults of what the block lost
 // (the default screw "M10" once named as a value the file never held), and
 // says what the user can do. So it is given two line ends, or half of one
-// and the NUL bytes an interrupted write leaves.
+// and the NUL bytes an interrupted write leaves, for a screw's key as for
+// the studs' key of a channel element.
 TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
   const struct {
     const char* was;
@@ -466,6 +467,9 @@ TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
       {"a channel element's screw, whole", "schienen.krv", Lesen("beispiele/schienen.krv"),
        "$Schraube", 9},
       {"an older channel file's screw", "alt.vka", AlteVka(), "$Schraube", 5},
+      {"a channel element's studs", "schienen.krv", Lesen("beispiele/schienen.krv"), "$Kopfbolzen",
+       4},
+      {"an older channel file's studs, whole", "alt.vka", AlteVka(), "$Kopfbolzen", 11},
       {"a part of a panel on hangers", "altbestand.ftb", Lesen("beispiele/altbestand.ftb"), "$DZu2",
        3},
       {"a restraint anchor", "alt.fej", AlteFej(), "$PKE1", 3},
@@ -490,7 +494,8 @@ TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
           std::to_string(karvelo::DateiZeilen(f.bytes.substr(0, p + f.rest)).size());
       Dokument d;
       const karvelo::DateiErgebnis e = d.AusText(datei, f.name);
-      ASSERT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      if (e.Ok()) continue;
       EXPECT_TRUE(Contains(e.Meldung, "Ihre letzte Zeile, Zeile " + zeile + " („" +
                                           std::string(f.key).substr(0, f.rest) +
                                           "“), ist der Schlüssel eines Blocks oder sein Anfang"))
