@@ -94,9 +94,9 @@ void TF_MErm::Abfrage(F&& f) {
     const std::string text =
         GetStringFromResource(karvelo::DbAbfrageFehlerSatz(e.Art()), SpracheOffset) + "\n(" +
         e.Ursache().Text(SpracheOffset) + ")";
-    karvelo::CurrentInteraktion().Message(this, karvelo::MessageKind::Warning,
-                                          QStringLiteral("KARVELOstructor"), Q(text),
-                                          QMessageBox::Ok, QMessageBox::Ok);
+    karvelo::CurrentInteraktion().MessageDetails(this, karvelo::MessageKind::Warning,
+                                                 QStringLiteral("KARVELOstructor"), Q(text),
+                                                 Q(e.Details()));
   }
 }
 

@@ -488,6 +488,13 @@ std::string SqlDialekt::ZeileTeilen(std::string_view tabelle, std::string_view i
          " = ? FOR KEY SHARE SKIP LOCKED";
 }
 
+std::pair<std::string, std::string> SqlDialekt::SchluesselOhneWarten() const {
+  if (art_ != DbArt::PostgreSQL) return {};
+  // The shortest wait the server knows (0 would be none at all).
+  return {"SET LOCAL lock_timeout = 1",
+          "SET LOCAL lock_timeout = " + std::to_string(sperreWartenMs_)};
+}
+
 std::string SqlDialekt::SchreibBeginn() const {
   return art_ == DbArt::SQLite ? "BEGIN IMMEDIATE" : std::string();
 }

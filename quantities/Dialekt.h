@@ -146,6 +146,16 @@ class SqlDialekt {
   // ZeileSperren is.
   std::string ZeileTeilen(std::string_view tabelle, std::string_view idSpalte) const;
 
+  // The statement that makes the writes of keys that follow it in the open
+  // transaction give up at once rather than wait for another session, and
+  // the one that ends that (the save's wait for another writer again). The
+  // key has a unique index: a row another session has inserted with the
+  // key a write gives and not yet committed makes the write wait for that
+  // session's end, which no lock clause can leave at once. Empty where no
+  // write waits so (SQLite: a save holds the whole file; SQL Server, whose
+  // keys the program never writes).
+  std::pair<std::string, std::string> SchluesselOhneWarten() const;
+
   // The statement that begins a save's transaction with the write lock
   // taken at once, so that the wait for another writer applies (SQLite:
   // BEGIN IMMEDIATE; a deferred transaction that reads first is refused at

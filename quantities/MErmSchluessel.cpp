@@ -144,12 +144,19 @@ std::vector<Aenderung> Abweichungen(Anweisungen& a, const Tabelle& t, const Zeic
   return out;
 }
 
+// The rows whose key a write of this step could not give without waiting:
+// another session has inserted a row with that key and not yet committed.
+// (table of customers?, id)
+using Blockiert = std::set<std::pair<bool, int32_t>>;
+
 // Locks the row `id` of `t` for the change of its key if no other session
-// holds it or refers to it: false when another does (or it is gone). Always
-// true where the database knows no row locks (SQLite: the save holds the
-// whole file).
+// holds it or refers to it, and no uncommitted row of another session has
+// the key it would get (`blockiert`): false when another does (or it is
+// gone). Otherwise always true where the database knows no row locks
+// (SQLite: the save holds the whole file).
 bool Frei(Anweisungen& a, std::optional<std::reference_wrapper<QSqlQuery>>& sperren,
-          const SqlDialekt& d, const Tabelle& t, int32_t id) {
+          const SqlDialekt& d, const Tabelle& t, int32_t id, const Blockiert& blockiert) {
+  if (blockiert.count({t.Kunde, id}) != 0) return false;
   if (!sperren) {
     const std::string sql = d.ZeileSperren(t.Name, t.Id);
     if (sql.empty()) return true;
@@ -177,8 +184,9 @@ struct Geschrieben {
 // has its customer unchecked: its customer does not change.
 class Schreiber {
  public:
-  Schreiber(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, Geschrieben& geschrieben)
-      : a_(a), d_(d), t_(t), geschrieben_(geschrieben.Von(t)) {}
+  Schreiber(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, Geschrieben& geschrieben,
+            Blockiert& blockiert)
+      : a_(a), d_(d), t_(t), geschrieben_(geschrieben.Von(t)), blockiert_(blockiert) {}
 
   bool Schreiben(int32_t id, int32_t kunde, const std::optional<std::string>& wert) {
     if (geschrieben_.count(id) != 0 && !t_.Kunde && !KundeFrei(kunde)) return false;
@@ -187,7 +195,14 @@ class Schreiber {
                        " = ? WHERE " + t_.Id + " = ?");
     }
     QSqlQuery& q = *setzen_;
-    Ausfuehren(q, {wert ? QVariant(Q(*wert)) : QVariant(QMetaType::fromType<QString>()), id});
+    try {
+      Ausfuehren(q, {wert ? QVariant(Q(*wert)) : QVariant(QMetaType::fromType<QString>()), id});
+    } catch (const DatabaseError& e) {
+      // The key is another session's uncommitted row's: the step is taken
+      // back and done again without this row (OhneWarten).
+      if (e.Art() == DbFehlerArt::Belegt) blockiert_.insert({t_.Kunde, id});
+      throw;
+    }
     q.finish();
     geschrieben_.insert(id);
     return true;
@@ -211,6 +226,7 @@ class Schreiber {
   const SqlDialekt& d_;
   const Tabelle& t_;
   std::set<int32_t>& geschrieben_;
+  Blockiert& blockiert_;
   std::optional<std::reference_wrapper<QSqlQuery>> setzen_, teilen_;
 };
 
@@ -292,7 +308,7 @@ void Ordnen(Schreiber& s, const Tabelle& t, std::vector<Aenderung> wartend, Inha
 // whose key such a row still has: their ids are added to `offen`.
 void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
               const std::vector<Aenderung>& aenderungen, Geschrieben& geschrieben,
-              std::vector<OffeneZeile>& offen) {
+              Blockiert& blockiert, std::vector<OffeneZeile>& offen) {
   if (aenderungen.empty()) return;
   std::optional<std::reference_wrapper<QSqlQuery>> sperren;
   std::vector<Aenderung> frei;
@@ -300,14 +316,14 @@ void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
   Inhaber inhaber;
   for (const Aenderung& z : aenderungen) {
     if (z.Ist) inhaber[{z.KundeId, *z.Ist}] = z.Id;
-    if (Frei(a, sperren, d, t, z.Id)) {
+    if (Frei(a, sperren, d, t, z.Id, blockiert)) {
       frei.push_back(z);
     } else {
       offen.push_back({t.Kunde, z.Id});
       gehalten.insert(z.Id);
     }
   }
-  Schreiber s(a, d, t, geschrieben);
+  Schreiber s(a, d, t, geschrieben, blockiert);
   Ordnen(s, t, std::move(frei), std::move(inhaber), std::move(gehalten), offen);
 }
 
@@ -318,7 +334,7 @@ void Anwenden(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
 // stay for the next save.
 void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
                const std::vector<OffeneZeile>& zeilen, const Zeichenvorrat& vorrat,
-               Geschrieben& geschrieben, std::vector<OffeneZeile>& offen) {
+               Geschrieben& geschrieben, Blockiert& blockiert, std::vector<OffeneZeile>& offen) {
   std::vector<int32_t> ids;
   for (const OffeneZeile& o : zeilen) {
     if (o.Kunde == t.Kunde) ids.push_back(o.Id);
@@ -338,7 +354,7 @@ void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
     if (zeile.empty()) continue;
     const NamensZeile& z = zeile.front();
     if (z.Schluessel) inhaber[{z.KundeId, *z.Schluessel}] = id;
-    if (!Frei(a, sperren, d, t, id)) {
+    if (!Frei(a, sperren, d, t, id, blockiert)) {
       gehalten.insert(id);
       offen.push_back({t.Kunde, id});
       continue;
@@ -352,7 +368,7 @@ void Nachholen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t,
     if (Naechste(anderer)) inhaber.try_emplace({z.KundeId, *z.Soll}, I(anderer.value(0)));
     anderer.finish();
   }
-  Schreiber s(a, d, t, geschrieben);
+  Schreiber s(a, d, t, geschrieben, blockiert);
   Ordnen(s, t, std::move(frei), std::move(inhaber), std::move(gehalten), offen);
 }
 
@@ -426,10 +442,38 @@ void Sperren(const QSqlDatabase& db, const SqlDialekt& d, std::string_view tabel
   if (!sql.empty()) Direkt(db, sql);
 }
 
+// Runs `schritt`, a step that writes keys, as Versuchen does, its writes
+// giving up at once where they would wait for another session's
+// uncommitted row with the same key (SqlDialekt::SchluesselOhneWarten):
+// the step is then taken back and done again with that row left as a row
+// another session holds is (`schritt` gets the rows to leave).
+template <class F>
+std::optional<DbFehlerArt> OhneWarten(const QSqlDatabase& db, const SqlDialekt& d,
+                                      const std::string& was, F&& schritt,
+                                      SchluesselArbeit& arbeit) {
+  const auto [an, aus] = d.SchluesselOhneWarten();
+  Blockiert blockiert;
+  for (;;) {
+    const std::size_t vorher = blockiert.size();
+    SchluesselArbeit versuch = arbeit;
+    const auto abgelehnt = Versuchen(
+        db, was,
+        [&, &an = an](Anweisungen& a) {
+          if (!an.empty()) Direkt(db, an);
+          schritt(a, blockiert);
+        },
+        versuch);
+    if (!aus.empty()) Direkt(db, aus);
+    if (abgelehnt == DbFehlerArt::Belegt && blockiert.size() > vorher) continue;
+    arbeit = versuch;
+    return abgelehnt;
+  }
+}
+
 // Fills the keys of the rows of `t` that have none (see SchluesselFuellen);
 // a row this transaction has written already is left.
 void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeichenvorrat& vorrat,
-             Geschrieben& geschrieben) {
+             Geschrieben& geschrieben, Blockiert& blockiert) {
   // In id order, so that of twins the oldest row gets the key.
   const auto zeilen =
       Lesen(a, std::string("SELECT ") + t.Id + ", " + (t.Kunde ? "0" : "KID") + ", " + t.Name +
@@ -441,9 +485,14 @@ void Fuellen(Anweisungen& a, const SqlDialekt& d, const Tabelle& t, const Zeiche
                        " b WHERE b.Schluessel = ?" + (t.Kunde ? " AND 0 = ?)" : " AND b.KID = ?)"));
   std::set<int32_t>& schon = geschrieben.Von(t);
   for (const NamensZeile& z : zeilen) {
-    if (schon.count(z.Id) != 0 || !Frei(a, sperren, d, t, z.Id)) continue;
+    if (schon.count(z.Id) != 0 || !Frei(a, sperren, d, t, z.Id, blockiert)) continue;
     const QString s = Q(SchluesselSpeicherform(NamensSchluessel(z.Name), vorrat));
-    Ausfuehren(u, {s, z.Id, s, z.KundeId});
+    try {
+      Ausfuehren(u, {s, z.Id, s, z.KundeId});
+    } catch (const DatabaseError& e) {
+      if (e.Art() == DbFehlerArt::Belegt) blockiert.insert({t.Kunde, z.Id});
+      throw;
+    }
     schon.insert(z.Id);
   }
 }
@@ -456,12 +505,12 @@ bool HatSchluesselSpalte(const QSqlDatabase& db, const SqlDialekt& d) {
 
 void SchluesselFuellen(const QSqlDatabase& db, const SqlDialekt& d, const Zeichenvorrat& vorrat) {
   SchluesselArbeit arbeit;
-  Versuchen(
-      db, "Das Füllen der Schlüssel",
-      [&](Anweisungen& a) {
+  OhneWarten(
+      db, d, "Das Füllen der Schlüssel",
+      [&](Anweisungen& a, Blockiert& blockiert) {
         Geschrieben geschrieben;
-        Fuellen(a, d, kKunden, vorrat, geschrieben);
-        Fuellen(a, d, kProjekte, vorrat, geschrieben);
+        Fuellen(a, d, kKunden, vorrat, geschrieben, blockiert);
+        Fuellen(a, d, kProjekte, vorrat, geschrieben, blockiert);
       },
       arbeit);
 }
@@ -504,31 +553,36 @@ SchluesselArbeit SchluesselEinrichten(const QSqlDatabase& db, const SqlDialekt& 
   }
   if (umfang.AlleZeilen) {
     for (const Tabelle* t : {&kKunden, &kProjekte}) {
-      const auto abgelehnt = Versuchen(
-          db, std::string("Das Erneuern der Schlüssel der ") + (t->Kunde ? "Kunden" : "Projekte"),
-          [&](Anweisungen& a) {
+      std::vector<OffeneZeile> offen;
+      const auto abgelehnt = OhneWarten(
+          db, d,
+          std::string("Das Erneuern der Schlüssel der ") + (t->Kunde ? "Kunden" : "Projekte"),
+          [&](Anweisungen& a, Blockiert& blockiert) {
+            offen.clear();
             Geschrieben geschrieben;
-            Anwenden(a, d, *t, Abweichungen(a, *t, vorrat), geschrieben, arbeit.Zeilen);
+            Anwenden(a, d, *t, Abweichungen(a, *t, vorrat), geschrieben, blockiert, offen);
           },
           arbeit);
       if (abgelehnt) {
         arbeit.Erneuert = false;
         arbeit.AlleZeilen = arbeit.AlleZeilen || *abgelehnt == DbFehlerArt::Belegt;
+      } else {
+        arbeit.Zeilen.insert(arbeit.Zeilen.end(), offen.begin(), offen.end());
       }
     }
   } else {
     // Only what another session held, and the rows written since without
     // a key: no save reads every name.
     std::vector<OffeneZeile> offen;
-    const auto abgelehnt = Versuchen(
-        db, "Das Erneuern der Schlüssel",
-        [&](Anweisungen& a) {
+    const auto abgelehnt = OhneWarten(
+        db, d, "Das Erneuern der Schlüssel",
+        [&](Anweisungen& a, Blockiert& blockiert) {
           offen.clear();
           Geschrieben geschrieben;
-          Nachholen(a, d, kKunden, umfang.Zeilen, vorrat, geschrieben, offen);
-          Nachholen(a, d, kProjekte, umfang.Zeilen, vorrat, geschrieben, offen);
-          Fuellen(a, d, kKunden, vorrat, geschrieben);
-          Fuellen(a, d, kProjekte, vorrat, geschrieben);
+          Nachholen(a, d, kKunden, umfang.Zeilen, vorrat, geschrieben, blockiert, offen);
+          Nachholen(a, d, kProjekte, umfang.Zeilen, vorrat, geschrieben, blockiert, offen);
+          Fuellen(a, d, kKunden, vorrat, geschrieben, blockiert);
+          Fuellen(a, d, kProjekte, vorrat, geschrieben, blockiert);
         },
         arbeit);
     arbeit.Zeilen = abgelehnt ? umfang.Zeilen : offen;

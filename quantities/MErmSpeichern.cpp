@@ -2,6 +2,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -23,32 +24,18 @@ namespace {
 constexpr int32_t kStartwerte = 5;
 
 // The designation as the database keeps it: in capitals, but a character
-// whose capital the database's character set lacks as it is (the micro sign
-// "µ", whose capital is the Greek "Μ", in LATIN1), so that a text the user
-// could type is stored.
+// whose capital the database's character set lacks in every form as it is
+// (the micro sign "µ", whose capital is the Greek "Μ", in LATIN1), so that
+// a text the user could type is stored; in the form the set holds.
 QString Grossbuchstaben(const std::string& text, const Zeichenvorrat& vorrat) {
   QString out;
   for (const uint c : Q(text).toUcs4()) {
     const auto zeichen = static_cast<char32_t>(c);
     const QString eines = QString::fromUcs4(&zeichen, 1);
     const QString gross = eines.toUpper();
-    bool gehalten = true;
-    for (const uint g : gross.toUcs4())
-      gehalten = gehalten && vorrat.Haelt(static_cast<char32_t>(g));
-    out += gehalten ? gross : eines;
+    out += vorrat.Unhaltbar(gross.toStdString()) ? eines : gross;
   }
-  return out;
-}
-
-// A character by its number (it may be one that is not shown) and as it
-// is: U+00B5 "µ".
-std::string ZeichenText(char32_t c) {
-  return "U+" +
-         QString::number(static_cast<uint>(c), 16)
-             .toUpper()
-             .rightJustified(4, QLatin1Char('0'))
-             .toStdString() +
-         " \"" + QString::fromUcs4(&c, 1).toStdString() + "\"";
+  return Q(vorrat.Form(out.toStdString()));
 }
 
 // A customer or project a save makes.
@@ -92,24 +79,28 @@ class Speicherlauf {
     vorrat_ = &vorrat;
     const std::string s = kSchluesselSpalte;
     if (schluessel) {
-      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + s + " = ? ORDER BY KID");
-      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde FROM Kunde ORDER BY KID");
-      merm::Vorbereiten(projektAlle_,
-                        "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? ORDER BY ProjID");
+      merm::Vorbereiten(kundeSuchen_,
+                        "SELECT KID, Kunde FROM Kunde WHERE " + s + " = ? ORDER BY KID");
+      merm::Vorbereiten(kundeAlle_, "SELECT KID, Kunde, " + s + " FROM Kunde ORDER BY KID");
+      merm::Vorbereiten(projektAlle_, "SELECT ProjID, Projekt, " + s +
+                                          " FROM Projekt WHERE KID = ? ORDER BY ProjID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde", s}, "KID"));
-      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " + s +
-                                            " = ? ORDER BY ProjID");
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
+                                            s + " = ? ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt", s}, "ProjID"));
     } else {
-      merm::Vorbereiten(kundeSuchen_, "SELECT KID FROM Kunde WHERE " + d.GleichOhneFall("Kunde") +
-                                          " ORDER BY KID");
+      merm::Vorbereiten(kundeSuchen_, "SELECT KID, Kunde FROM Kunde WHERE " +
+                                          d.GleichOhneFall("Kunde") + " ORDER BY KID");
       merm::Vorbereiten(kundeNeu_, d.EinfuegenMitId("Kunde", {"Kunde"}, "KID"));
-      merm::Vorbereiten(projektSuchen_, "SELECT ProjID FROM Projekt WHERE KID = ? AND " +
+      merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
                                             d.GleichOhneFall("Projekt") + " ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"));
     }
-    merm::Vorbereiten(kundeName_, "SELECT Kunde FROM Kunde WHERE KID = ?");
-    merm::Vorbereiten(projektName_, "SELECT Projekt FROM Projekt WHERE ProjID = ? AND KID = ?");
+    // The chosen row's name and, where there is one, its stored key.
+    const std::string k = schluessel ? s : std::string("NULL");
+    merm::Vorbereiten(kundeName_, "SELECT KID, Kunde, " + k + " FROM Kunde WHERE KID = ?");
+    merm::Vorbereiten(projektName_, "SELECT ProjID, Projekt, " + k +
+                                        " FROM Projekt WHERE ProjID = ? AND KID = ?");
     merm::Vorbereiten(startwerte_, "SELECT Wert FROM Startwerte ORDER BY ID");
     merm::Vorbereiten(
         belegNeu_,
@@ -164,22 +155,33 @@ class Speicherlauf {
   }
 
   // The id of the customer `name` (without blanks at its ends): `gewaehlt`
-  // (the tree's choice) while its row bears that name, else the first with
-  // its key, else the first whose name has that key (a row another program
-  // wrote without its key, or with one of an earlier rule, which the
-  // database would not let this program renew: read whole, but only before
-  // a customer would be made); a new customer is made (with its notice).
+  // (the tree's choice) while its row bears that name, else the first row
+  // that has its key and whose name gives that key (a key is only an
+  // index: another tool may have swapped two rows' keys, or another
+  // session held a row when its key was to be renewed), else the first
+  // whose name has that key (a row another program wrote without its key,
+  // or with one of an earlier rule, which the database would not let this
+  // program renew: read whole, but only before a customer would be made);
+  // a new customer is made (with its notice). A new customer whose key a
+  // row of another name still has gets none yet: the renewal gives it
+  // once that row has let it go, and until then it is found by its name.
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
-    if (gewaehlt > 0 && NameSchluessel(kundeName_, {gewaehlt}) == schluessel) return gewaehlt;
-    if (const auto id = ErsteId(kundeSuchen_, {Suchwert(name, schluessel)})) return *id;
+    if (gewaehlt > 0 && NachNamen(true, kundeName_, {gewaehlt}, schluessel)) return gewaehlt;
+    bool belegt = false;
+    if (const auto id =
+            NachSchluessel(true, kundeSuchen_, {Suchwert(name, schluessel)}, schluessel, belegt)) {
+      return *id;
+    }
     if (schluessel_) {
-      if (const auto id = NachNamen(kundeAlle_, {}, schluessel)) return *id;
+      if (const auto id = NachNamen(true, kundeAlle_, {}, schluessel)) return *id;
     }
     hinweise.emplace_back("Der Kunde wird neu angelegt.");
     neu_ = Neuanlage{true, name, 0};
-    const int32_t id = schluessel_ ? merm::NeueId(kundeNeu_, {Q(name), Suchwert(name, schluessel)})
-                                   : merm::NeueId(kundeNeu_, {Q(name)});
+    const int32_t id =
+        schluessel_
+            ? merm::NeueId(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
+            : merm::NeueId(kundeNeu_, {Q(Text(name))});
     neu_.reset();
     return id;
   }
@@ -187,21 +189,30 @@ class Speicherlauf {
   int32_t ProjektID(int32_t kundeID, const std::string& name, int32_t gewaehlt,
                     std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
-    if (gewaehlt > 0 && NameSchluessel(projektName_, {gewaehlt, kundeID}) == schluessel) {
+    if (gewaehlt > 0 && NachNamen(false, projektName_, {gewaehlt, kundeID}, schluessel)) {
       return gewaehlt;
     }
-    if (const auto id = ErsteId(projektSuchen_, {kundeID, Suchwert(name, schluessel)})) return *id;
+    bool belegt = false;
+    if (const auto id = NachSchluessel(false, projektSuchen_, {kundeID, Suchwert(name, schluessel)},
+                                       schluessel, belegt)) {
+      return *id;
+    }
     if (schluessel_) {
-      if (const auto id = NachNamen(projektAlle_, {kundeID}, schluessel)) return *id;
+      if (const auto id = NachNamen(false, projektAlle_, {kundeID}, schluessel)) return *id;
     }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
-    const int32_t id =
-        schluessel_ ? merm::NeueId(projektNeu_, {kundeID, Q(name), Suchwert(name, schluessel)})
-                    : merm::NeueId(projektNeu_, {kundeID, Q(name)});
+    const int32_t id = schluessel_
+                           ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)),
+                                                        NeuerSchluessel(name, schluessel, belegt)})
+                           : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
     neu_.reset();
     return id;
   }
+
+  // The rows found whose stored key is not the key of their names: the
+  // next save renews them, and the search compares their names until then.
+  const std::vector<merm::OffeneZeile>& Abweichend() const { return abweichend_; }
 
   // The customer or project whose insert is under way: after a failure,
   // the one the database refused.
@@ -229,14 +240,14 @@ class Speicherlauf {
                   const std::array<double, kStartwerte>& w) {
     const QString tag = Q(datum.Text());
     return merm::NeueId(belegNeu_, {projektID,
-                                    Q(r.Beleg),
-                                    Q(r.VorgangsNr),
+                                    Q(Text(r.Beleg)),
+                                    Q(Text(r.VorgangsNr)),
                                     tag,
                                     Q(merm::HeuteText()),
                                     tag,
                                     datum.Jahr,
-                                    Q(r.Bearbeiter),
-                                    Q(r.AuftragsNr),
+                                    Q(Text(r.Bearbeiter)),
+                                    Q(Text(r.AuftragsNr)),
                                     w[0],
                                     w[1],
                                     w[2],
@@ -287,7 +298,7 @@ class Speicherlauf {
                    leer,
                    leer,
                    0,
-                   Q(d.Platten),
+                   Q(Text(d.Platten)),
                    leer,
                    QStringLiteral("True"),
                    QStringLiteral("P"),
@@ -303,9 +314,9 @@ class Speicherlauf {
   }
 
   int32_t DetailID(int32_t belegID, const TDetail& d) {
-    return merm::NeueId(detailNeu_,
-                        {belegID, Q(d.Name), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
-                         Grossbuchstaben(d.Bezeichnung, *vorrat_), QStringLiteral("1.XXXX")});
+    return merm::NeueId(
+        detailNeu_, {belegID, Q(Text(d.Name)), d.Anzahl, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0,
+                     Grossbuchstaben(d.Bezeichnung, *vorrat_), QStringLiteral("1.XXXX")});
   }
 
   void PosDetVerbindung(int32_t posID, int32_t detailID) {
@@ -318,7 +329,7 @@ class Speicherlauf {
     const auto zeile = Katalog(z.GetBezeichnung());
     if (!zeile) return false;
     merm::Ausfuehren(detZubNeu_,
-                     {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(z.GetPL()), QString("")});
+                     {detailID, zeile->ZID, z.GetAnzahl(), 0, Q(Text(z.GetPL())), QString("")});
     return true;
   }
 
@@ -347,36 +358,65 @@ class Speicherlauf {
   // What the lookup compares: the key in the form the database stores, or
   // the name.
   QString Suchwert(const std::string& name, const std::string& schluessel) const {
-    return Q(schluessel_ ? SchluesselSpeicherform(schluessel, *vorrat_) : name);
+    return Q(schluessel_ ? SchluesselSpeicherform(schluessel, *vorrat_) : Text(name));
   }
 
-  // The first row of `q` (id, name) whose name has the key `schluessel`.
-  static std::optional<int32_t> NachNamen(QSqlQuery& q, const QVariantList& werte,
-                                          const std::string& schluessel) {
+  // A text as it is stored: in the form the database's character set holds.
+  std::string Text(const std::string& text) const { return vorrat_->Form(text); }
+
+  // The first row of `q` (id, name), rows with the key `schluessel`, whose
+  // name gives that key; `belegt` when a row has the key although its name
+  // gives another (it is noted for the renewal). Without the key column the
+  // database compared the names: its first row.
+  std::optional<int32_t> NachSchluessel(bool kunde, QSqlQuery& q, const QVariantList& werte,
+                                        const std::string& schluessel, bool& belegt) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
     while (!id && merm::Naechste(q)) {
-      if (NamensSchluessel(merm::S(q.value(1))) == schluessel) id = merm::I(q.value(0));
+      if (!schluessel_ || NamensSchluessel(merm::S(q.value(1))) == schluessel) {
+        id = merm::I(q.value(0));
+      } else {
+        belegt = true;
+        abweichend_.push_back({kunde, merm::I(q.value(0))});
+      }
     }
     q.finish();
     return id;
   }
 
-  // The key of the name in the row the query finds; nothing without a row.
-  static std::optional<std::string> NameSchluessel(QSqlQuery& q, const QVariantList& werte) {
-    merm::Ausfuehren(q, werte);
-    std::optional<std::string> s;
-    if (q.next()) s = NamensSchluessel(merm::S(q.value(0)));
-    q.finish();
-    return s;
-  }
-
-  static std::optional<int32_t> ErsteId(QSqlQuery& q, const QVariantList& werte) {
+  // The first row of `q` (id, name, stored key) whose name has the key
+  // `schluessel` (also the row the tree chose). Its stored key when it is
+  // not the one of its name is noted for the renewal (the search would not
+  // find the row by it), unless it writes a character by its number, as an
+  // earlier version does with a character this one holds in parts ("ự" in
+  // WIN1258): that version's start gives it its form again, this version's
+  // start this one's, and a save that renewed it would hide the row from
+  // the search of that version's workstations until they start again.
+  std::optional<int32_t> NachNamen(bool kunde, QSqlQuery& q, const QVariantList& werte,
+                                   const std::string& schluessel) {
     merm::Ausfuehren(q, werte);
     std::optional<int32_t> id;
-    if (q.next()) id = merm::I(q.value(0));
+    while (!id && merm::Naechste(q)) {
+      if (NamensSchluessel(merm::S(q.value(1))) != schluessel) continue;
+      id = merm::I(q.value(0));
+      const std::string gespeichert = merm::S(q.value(2));
+      if (!schluessel_) continue;
+      if (q.value(2).isNull() || (gespeichert != SchluesselSpeicherform(schluessel, *vorrat_) &&
+                                  gespeichert.find(kFremdMarke) == std::string::npos)) {
+        abweichend_.push_back({kunde, *id});
+      }
+    }
     q.finish();
     return id;
+  }
+
+  // The key a new row is stored with: none while a row of another name
+  // still has it (`belegt`: another session may hold that row, so that
+  // its key cannot be renewed now; the unique index would refuse it).
+  QVariant NeuerSchluessel(const std::string& name, const std::string& schluessel,
+                           bool belegt) const {
+    if (belegt) return QVariant(QMetaType::fromType<QString>());
+    return Suchwert(name, schluessel);
   }
 
   static std::optional<KatalogZeile> ErsteZeile(QSqlQuery& q, const QString& wert) {
@@ -396,14 +436,16 @@ class Speicherlauf {
   std::optional<KatalogZeile> Katalog(const std::string& bezeichnung) {
     const auto it = katalog_.find(bezeichnung);
     if (it != katalog_.end()) return it->second;
-    if (vorrat_->Fremdes(bezeichnung)) return katalog_[bezeichnung] = std::nullopt;
-    return katalog_[bezeichnung] = ErsteZeile(zubSuchen_, Q(bezeichnung));
+    const std::string form = Text(bezeichnung);
+    if (vorrat_->Fremdes(form)) return katalog_[bezeichnung] = std::nullopt;
+    return katalog_[bezeichnung] = ErsteZeile(zubSuchen_, Q(form));
   }
 
   // An empty text would match every row: it finds nothing.
   std::optional<KatalogZeile> KatalogEnthaelt(const std::string& teil) {
-    if (TrimBlanks(teil).empty() || vorrat_->Fremdes(teil)) return std::nullopt;
-    return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(teil)));
+    const std::string form = Text(teil);
+    if (TrimBlanks(form).empty() || vorrat_->Fremdes(form)) return std::nullopt;
+    return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(form)));
   }
 
   QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
@@ -412,6 +454,7 @@ class Speicherlauf {
   const SqlDialekt* dialekt_ = nullptr;
   const Zeichenvorrat* vorrat_ = nullptr;
   bool schluessel_ = false;
+  std::vector<merm::OffeneZeile> abweichend_;
   std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
 };
@@ -424,28 +467,30 @@ struct TextFeld {
   QString Wert;
 };
 
-// The texts of a save that come from the user or the project; the others
-// are the program's own or the catalogue's, which fit their columns.
+// The texts of a save that come from the user or the project, in the form
+// the database's character set holds (as they are stored); the others are
+// the program's own or the catalogue's, which fit their columns.
 std::vector<TextFeld> TextFelder(const TDetailListe& Det, const TSpeicherDaten& r,
                                  const Zeichenvorrat& vorrat) {
+  auto form = [&vorrat](const std::string& text) { return Q(vorrat.Form(text)); };
   std::vector<TextFeld> f = {
-      {"Kunde", "Kunde", Textfolge().Id(9568), Q(NameBereinigt(r.Kunde))},
-      {"Projekt", "Projekt", Textfolge().Id(9569), Q(NameBereinigt(r.Projekt))},
-      {"ProjDatum", "Beleg", Textfolge().Id(9570), Q(r.Beleg)},
-      {"ProjDatum", "VorgangsNr", Textfolge().Id(9571), Q(r.VorgangsNr)},
-      {"ProjDatum", "Auftragsnummer", Textfolge().Id(9572), Q(r.AuftragsNr)},
-      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), Q(r.Bearbeiter)},
+      {"Kunde", "Kunde", Textfolge().Id(9568), form(NameBereinigt(r.Kunde))},
+      {"Projekt", "Projekt", Textfolge().Id(9569), form(NameBereinigt(r.Projekt))},
+      {"ProjDatum", "Beleg", Textfolge().Id(9570), form(r.Beleg)},
+      {"ProjDatum", "VorgangsNr", Textfolge().Id(9571), form(r.VorgangsNr)},
+      {"ProjDatum", "Auftragsnummer", Textfolge().Id(9572), form(r.AuftragsNr)},
+      {"ProjDatum", "Bearbeiter", Textfolge().Id(9981), form(r.Bearbeiter)},
   };
   for (const TDetail& d : Det.Details) {
     const Textfolge bezeichnung = Textfolge().Id(9979).Wort(" " + d.Name);
-    f.push_back({"Details", "Detail", Textfolge().Id(9978), Q(d.Name)});
+    f.push_back({"Details", "Detail", Textfolge().Id(9978), form(d.Name)});
     f.push_back({"Positionen", "Bezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
     f.push_back(
         {"Details", "DetailBezeichnung", bezeichnung, Grossbuchstaben(d.Bezeichnung, vorrat)});
     for (const auto& z : d.Zubehoer) {
       if (z)
         f.push_back(
-            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), Q(z->GetPL())});
+            {"DetZubVerbindung", "PL", Textfolge().Id(9980).Wort(" " + d.Name), form(z->GetPL())});
     }
   }
   return f;
@@ -483,8 +528,9 @@ void ZeichenPruefen(const std::vector<TextFeld>& felder, const Zeichenvorrat& vo
   for (const TextFeld& f : felder) {
     const auto fremd = vorrat.Fremdes(f.Wert.toStdString());
     if (!fremd) continue;
-    const char32_t c = *fremd;
-    Textfolge ursache = Textfolge().Id(9560).Wort(" " + ZeichenText(c) + " (");
+    Textfolge ursache = Textfolge().Id(9560).Wort(" ");
+    ursache += ZeichenBenannt(*fremd);
+    ursache.Wort(" (");
     ursache += f.Name;
     ursache.Wort("; ").Id(9561).Wort(" " + vorrat.Name() + "); ").Id(9573);
     throw DatabaseError(DbFehlerArt::Zeichensatz, ursache.Text(kDeutsch), ursache);
@@ -605,6 +651,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
     e.Fehler = x.what();
     e.Art = x.Art();
     e.Ursache = x.Ursache();
+    e.Details = x.Details();
     // Another program's lock: the user is to know that nothing of this save
     // went in, and may try again.
     if (x.Art() == DbFehlerArt::Belegt) e.Ursache.Wort("; ").Id(9452);
@@ -669,6 +716,7 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
       Namensvergleich n{d_->Schluessel, std::nullopt, &d_->Vorrat};
       if (d_->Schluessel && d_->Arbeit.Wiederholen) n.Wiederholen = d_->Arbeit.Umfang();
       g = Speichern(db, *lauf, d_->Dialekt, n, Det, Zus, MIDDaten, *datum, e.IdGrenze, arbeit);
+      const std::vector<merm::OffeneZeile> abweichend = lauf->Abweichend();
       lauf.reset();
       merm::Abschliessen(db, d_->Dialekt);
       if (arbeit) {
@@ -680,6 +728,23 @@ SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const T
         d_->Arbeit.AlteIndizes = arbeit->AlteIndizes;
         if (!vorher.Erneuert && !vorher.AlleZeilen && vorher.Zeilen.empty())
           d_->Arbeit.Erneuert = false;
+      }
+      if (!abweichend.empty() && d_->Schluessel) {
+        // Rows whose stored keys are not the ones of their names (another
+        // tool changed them, or the open left them while another session
+        // held them): the next save renews them where they are free, and
+        // the search compares their names until then.
+        // (Where every row's key is in doubt already, it stays so.)
+        merm::SchluesselArbeit& a = d_->Arbeit;
+        if (a.Erneuert || !a.Zeilen.empty()) {
+          for (const merm::OffeneZeile& z : abweichend) {
+            if (std::find(a.Zeilen.begin(), a.Zeilen.end(), z) == a.Zeilen.end())
+              a.Zeilen.push_back(z);
+          }
+        }
+        a.Wiederholen = true;
+        a.Erneuert = false;
+        a.Fertig = false;
       }
     } catch (const DatabaseError& x) {
       std::optional<Neuanlage> neu;

@@ -11,6 +11,7 @@
 
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "quantities/Abweisung.h"
 #include "quantities/BelegDatum.h"
 #include "quantities/Erreichbarkeit.h"
 #include "quantities/MErmIntern.h"
@@ -18,8 +19,12 @@
 
 namespace karvelo {
 
-DatabaseError::DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache)
-    : std::runtime_error(log), art_(art), ursache_(std::move(ursache)) {}
+DatabaseError::DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache,
+                             std::string details)
+    : std::runtime_error(log),
+      art_(art),
+      ursache_(std::move(ursache)),
+      details_(std::move(details)) {}
 
 DatabaseError::DatabaseError(const std::string& datenbankText)
     : DatabaseError(DbFehlerArt::Sonstig, datenbankText, Textfolge().Wort(datenbankText)) {}
@@ -255,9 +260,12 @@ constexpr int32_t kNachpruefenMs = 1000;
 
 // Why a connection could not be opened. A server that does not answer at
 // its host and port is named so (the client library's own words differ by
-// version and language); a PostgreSQL server that answers but refuses (no
-// such database, a login refused) in the program's words, its own (in the
-// server's language) only in the log; SQL Server's driver in its own words.
+// version and language); a PostgreSQL server that answers but refuses by
+// its reason (asked once more for its code, which Qt's driver drops): in
+// the program's words where the user or administrator can put it right (no
+// such database, an unknown user, a connection limit …), else as a refusal
+// with the server's own text and code for the details; SQL Server's driver
+// in its own words.
 DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSqlDatabase& db) {
   const QSqlError e = db.lastError();
   if (art == DbArt::SQLite) return merm::Fehler(e, db.driver());
@@ -267,8 +275,20 @@ DatabaseError OeffnenFehler(const DatenbankZugang& zugang, DbArt art, const QSql
         DbFehlerArt::NichtErreichbar, e.text().toStdString(),
         Textfolge().Id(DbFehlerTextId(DbFehlerArt::NichtErreichbar)).Wort(": " + grund));
   }
-  if (art == DbArt::PostgreSQL)
-    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), Textfolge().Id(9458));
+  if (art == DbArt::PostgreSQL) {
+    const auto abweisung = PostgreSqlAbweisung(zugang, kNachpruefenMs);
+    Textfolge ursache = Textfolge().Id(9458);
+    std::string details;
+    if (abweisung) {
+      ursache = AbweisungsGrund(*abweisung);
+      details = AbweisungsDetails(*abweisung);
+    } else {
+      // It lets the connection in now: the first refusal in the driver's words.
+      details = merm::EigeneWorte(e);
+    }
+    return DatabaseError(DbFehlerArt::Sonstig, e.text().toStdString(), std::move(ursache),
+                         std::move(details));
+  }
   return DatabaseError(merm::EigeneWorte(e));
 }
 
@@ -486,12 +506,14 @@ namespace {
 // The conditions of the search tree's lookups, each a fixed text chosen by
 // which filter is given, the values bound. A name is compared as the save
 // compares names, by its key ("strasse" finds "Straße"): where the database
-// has the key column, the stored key in SQL, and a row without a key (a
-// twin made before names had their key) by the key the program computes
-// of its name, for which the query gives such rows too, with their names;
-// so are rows whose stored key may be one of an earlier rule, which the
-// program could not renew (`stand`: every row where it could not renew at
-// all, a write-protected file; else the rows another session held), and,
+// has the key column, the stored key chooses the rows in SQL, and the key
+// the program computes of each row's name decides (a stored key is only an
+// index). The query gives rows without a key too (a twin made before names
+// had their key), with their names; so are rows whose stored key may be
+// one of an earlier rule or not their names' at all, which the program
+// could not renew (`stand`: every row where it could not renew at all, a
+// write-protected file; else the rows another session held and those a
+// save found keyed otherwise than their names), and,
 // on a database that does not hold every character, rows whose key writes
 // a character as "Z" and its number: that may be the form of a program
 // that knew the character set otherwise and gave every row its form when it
@@ -517,18 +539,12 @@ class Suche {
   const QVariantList& Werte() const { return werte_; }
   // A text the database cannot hold is in no name it stores.
   bool Nichts() const { return nichts_; }
-  // Whether the row of `q` matches: its names without a key, or with one
-  // that may be of an earlier rule or in another program's form, compared
-  // by the key of their names.
+  // Whether the row of `q` matches: the key of its names holds the text's.
+  // The stored key only chose the rows: it is an index, which another tool
+  // may have changed, and its form may hold a character's parts where the
+  // key holds the character ("ư" and a dot below for "ự").
   bool Passt(const QSqlQuery& q) const {
     for (const Pruefung& p : pruefen_) {
-      const QVariant schluessel = q.value(p.Schluessel);
-      const bool veraltet =
-          p.AlleVeraltet ||
-          std::find(p.Veraltet.begin(), p.Veraltet.end(), merm::I(q.value(p.Id))) !=
-              p.Veraltet.end() ||
-          (p.FremdeForm && schluessel.toString().contains(QLatin1Char(kFremdMarke)));
-      if (!schluessel.isNull() && !veraltet) continue;
       if (NamensSchluessel(merm::S(q.value(p.Name))).find(p.Teil) == std::string::npos)
         return false;
     }
@@ -558,9 +574,11 @@ class Suche {
     const std::string tabelle = t.Kurz;
     const std::string spalte = tabelle + "." + t.Name;
     if (!schluessel) {
-      if (vorrat.Fremdes(text)) nichts_ = true;
+      // The names are stored in the form the character set holds.
+      const std::string form = vorrat.Form(text);
+      if (vorrat.Fremdes(form)) nichts_ = true;
       bedingung_ += " AND " + d.Wie(spalte);
-      werte_.push_back(Q(d.EnthaeltMuster(text)));
+      werte_.push_back(Q(d.EnthaeltMuster(form)));
       return;
     }
     const std::string s = tabelle + "." + kSchluesselSpalte;

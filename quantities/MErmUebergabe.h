@@ -60,10 +60,13 @@ enum class DbFehlerArt {
 // file cannot be opened. what() is the text for the log: the database's own
 // message, or the program's cause in German (never a password: none is
 // used); Ursache() the cause to show, put into words in the user's
-// language.
+// language; Details() what the message's details area shows beside it:
+// the server's own words where the cause cannot say more than that the
+// server refused the connection, else empty.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache);
+  DatabaseError(DbFehlerArt art, const std::string& log, Textfolge ursache,
+                std::string details = {});
   // A failure in the database's own words.
   explicit DatabaseError(const std::string& datenbankText);
   // A cause the program found itself: string `textId` and a literal
@@ -72,10 +75,12 @@ class DatabaseError : public std::runtime_error {
 
   DbFehlerArt Art() const { return art_; }
   const Textfolge& Ursache() const { return ursache_; }
+  const std::string& Details() const { return details_; }
 
  private:
   DbFehlerArt art_;
   Textfolge ursache_;
+  std::string details_;
 };
 
 // The string of the cause of `art` (0 for Sonstig and Doppelt).
@@ -127,11 +132,13 @@ struct SpeicherErgebnis {
   // The document id reached 99999 or more (also when the save failed
   // afterwards): the administrator must be told.
   bool IdGrenze = false;
-  // Why the save failed: the log's text (the database's message), its kind
-  // and the cause to show in the user's language.
+  // Why the save failed: the log's text (the database's message), its kind,
+  // the cause to show in the user's language and what the message's details
+  // area shows (DatabaseError::Details).
   std::string Fehler;
   DbFehlerArt Art = DbFehlerArt::Sonstig;
   Textfolge Ursache;
+  std::string Details;
 };
 
 // The document ids from this one on are beyond what the maker's other

@@ -92,8 +92,8 @@ std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvor
   out.reserve(schluessel.size());
   for (const uint c : Q(schluessel).toUcs4()) {
     const auto z = static_cast<char32_t>(c);
-    if (vorrat.Haelt(z)) {
-      out += QString::fromUcs4(&z, 1).toStdString();
+    if (const auto form = vorrat.Zerlegt(z)) {
+      out += QString::fromUcs4(form->data(), static_cast<qsizetype>(form->size())).toStdString();
       continue;
     }
     out += kFremdMarke;

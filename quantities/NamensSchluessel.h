@@ -33,13 +33,17 @@ std::string NameBereinigt(std::string_view name);
 std::string NamensSchluessel(std::string_view name);
 
 // The key `schluessel` (as NamensSchluessel gives it) in the form a database
-// of `vorrat` stores: each character it does not hold written as "Z" and
-// its code point in six letters "A" to "P" (hex digits 0 to F). A key has
-// no capital ASCII letter, so the form stands for one key only, and one
-// key's form contains another's exactly when the key contains the other:
-// equality, the unique indexes and the search compare the forms as they
-// would the keys. Where the database holds every character of the key, the
-// key itself.
+// of `vorrat` stores: each character it does not hold in a canonically
+// equivalent form whose parts it holds (Zeichenvorrat::Zerlegt: "ự" as "ư"
+// and a combining dot below in WIN1258), else written as "Z" and its code
+// point in six letters "A" to "P" (hex digits 0 to F). The key is in normal
+// form C and has no capital ASCII letter, so the form stands for one key
+// only: equality and the unique indexes compare the forms as they would
+// the keys. One key's form contains another's where the key contains the
+// other (and, where a character is held in parts, sometimes where it does
+// not: "dư" is in the form of "dựng"), so a search by the form finds every
+// name the key finds, and compares the names after. Where the database
+// holds every character of the key, the key itself.
 std::string SchluesselSpeicherform(std::string_view schluessel, const Zeichenvorrat& vorrat);
 
 // The letter before a character written by its code point in a stored key

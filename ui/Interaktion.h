@@ -30,10 +30,10 @@ class Interaktion {
                                               const QString& title, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton) = 0;
-  // An information with an OK button whose `details` (when not empty) go to
-  // the box's details area, which scrolls: for a long list whose first lines
-  // the text shows. A stand-in that does not show details answers as
-  // Message does.
+  // A message with an OK button whose `details` (when not empty) go to the
+  // box's details area, which scrolls: for a long list whose first lines the
+  // text shows, or another program's own words beside the program's. A
+  // stand-in that does not show details answers as Message does.
   virtual QMessageBox::StandardButton MessageDetails(QWidget* parent, MessageKind kind,
                                                      const QString& title, const QString& text,
                                                      const QString& details) {

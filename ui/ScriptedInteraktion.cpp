@@ -57,7 +57,19 @@ const ScriptedInteraktion::Step* ScriptedInteraktion::Next(Kind kind, const QStr
 QMessageBox::StandardButton ScriptedInteraktion::Message(
     QWidget*, MessageKind kind, const QString&, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString()});
+  calls_.push_back(Call{Kind::Message, kind, text, buttons, defaultButton, QString(), QString()});
+  return MessageAnswer(text);
+}
+
+QMessageBox::StandardButton ScriptedInteraktion::MessageDetails(QWidget*, MessageKind kind,
+                                                                const QString&, const QString& text,
+                                                                const QString& details) {
+  calls_.push_back(
+      Call{Kind::Message, kind, text, QMessageBox::Ok, QMessageBox::Ok, QString(), details});
+  return MessageAnswer(text);
+}
+
+QMessageBox::StandardButton ScriptedInteraktion::MessageAnswer(const QString& text) {
   const Step* s = Next(Kind::Message, QStringLiteral("message: ") + text);
   if (s == nullptr) return QMessageBox::Cancel;
   const QMessageBox::StandardButton button = s->button;
@@ -69,7 +81,7 @@ QMessageBox::StandardButton ScriptedInteraktion::Message(
 QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, const QString&,
                                           const QString&) {
   calls_.push_back(Call{Kind::OpenFile, MessageKind::Information, caption, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::OpenFile, QStringLiteral("open file: ") + caption);
   return s != nullptr ? s->path : QString();
 }
@@ -77,7 +89,7 @@ QString ScriptedInteraktion::OpenFileName(QWidget*, const QString& caption, cons
 QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, const QString& path,
                                           const QString&) {
   calls_.push_back(Call{Kind::SaveFile, MessageKind::Information, caption, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   calls_.back().path = path;
   const Step* s = Next(Kind::SaveFile, QStringLiteral("save file: ") + caption);
   return s != nullptr ? s->path : QString();
@@ -85,7 +97,7 @@ QString ScriptedInteraktion::SaveFileName(QWidget*, const QString& caption, cons
 
 int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
   calls_.push_back(Call{Kind::Dialog, MessageKind::Information, dialog.windowTitle(),
-                        QMessageBox::NoButton, QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Dialog, QStringLiteral("dialog: ") + dialog.objectName());
   if (s == nullptr) return QDialog::Rejected;
   // The step is taken: a message or dialog shown while it fills the dialog
@@ -97,7 +109,7 @@ int ScriptedInteraktion::ExecDialog(QDialog& dialog) {
 
 bool ScriptedInteraktion::OpenUrl(const QUrl& url) {
   calls_.push_back(Call{Kind::Url, MessageKind::Information, url.toString(), QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url.toString());
   return s != nullptr && s->opened;
 }
@@ -106,7 +118,7 @@ void ScriptedInteraktion::ShowFile(const QString& path, QObject* context,
                                    std::function<void(bool)> shown) {
   const QString url = QUrl::fromLocalFile(path).toString();
   calls_.push_back(Call{Kind::Url, MessageKind::Information, url, QMessageBox::NoButton,
-                        QMessageBox::NoButton, QString()});
+                        QMessageBox::NoButton, QString(), QString()});
   const Step* s = Next(Kind::Url, QStringLiteral("url: ") + url);
   if (s != nullptr && !s->opener.isEmpty()) {
     StartOpener(s->opener, path, context, std::move(shown), s->startWindowMs);

@@ -24,7 +24,8 @@ class ScriptedInteraktion final : public Interaktion {
     QString text;  // message text, dialog caption, file caption or URL
     QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QString path;  // file dialogs: the folder or the name proposed
+    QString path;     // file dialogs: the folder or the name proposed
+    QString details;  // a message's details area (MessageDetails)
   };
 
   // Scripted steps, answered in order. `whileOpen` runs while the message
@@ -44,6 +45,10 @@ class ScriptedInteraktion final : public Interaktion {
   QMessageBox::StandardButton Message(QWidget* parent, MessageKind kind, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton) override;
+  // Logged and answered as a Message with an OK button, its details kept.
+  QMessageBox::StandardButton MessageDetails(QWidget* parent, MessageKind kind,
+                                             const QString& title, const QString& text,
+                                             const QString& details) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& path,
@@ -70,6 +75,8 @@ class ScriptedInteraktion final : public Interaktion {
     std::function<void()> whileOpen;
   };
   const Step* Next(Kind kind, const QString& what);
+  // Answers the message logged last with the next step.
+  QMessageBox::StandardButton MessageAnswer(const QString& text);
 
   std::deque<Step> steps_;
   Step current_;

@@ -9,7 +9,8 @@
 // A failure is told with its cause in the window's language: a save that
 // failed, the in-house set-up that failed at start (once the window is
 // shown: the in-house functions are off), a database the save dialog cannot
-// reach or read.
+// reach or read. Where the cause is only that the server refused the
+// connection, the server's own words are in the message's details.
 
 #include "document/Massenermittlung.h"
 
@@ -49,6 +50,18 @@ void Nachricht(FensterZugang& fenster, MessageKind art, const QString& text) {
 
 void Nachricht(FensterZugang& fenster, MessageKind art, const char* text) {
   Nachricht(fenster, art, QString::fromUtf8(text));
+}
+
+// A failure with the database's own words for the details area
+// (DatabaseError::Details), when there are any.
+void Fehlermeldung(FensterZugang& fenster, const QString& text, const std::string& details) {
+  if (details.empty()) {
+    Nachricht(fenster, MessageKind::Warning, text);
+    return;
+  }
+  CurrentInteraktion().MessageDetails(&fenster.Hauptfenster(), MessageKind::Warning,
+                                      QStringLiteral("KARVELOstructor"), text,
+                                      QString::fromStdString(details));
 }
 
 // The user's data folder, where the embedded database lives: below the home
@@ -135,12 +148,13 @@ void Verbinden(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe
 bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe& link) {
   const DatenbankZugang& zugang = Installation().Datenbank;
   const int32_t sprache = programm.Sprache();
-  auto aus = [&](const std::string& log, const Textfolge& ursache) {
+  auto aus = [&](const std::string& log, const Textfolge& ursache,
+                 const std::string& details = {}) {
     qWarning("Massenermittlung: %s", log.c_str());
     const QString text =
         FehlerText(GetStringFromResource(9448, sprache), Ort(fenster, sprache), ursache, sprache);
     new NachDemZeigen(fenster.Hauptfenster(),
-                      [&fenster, text] { Nachricht(fenster, MessageKind::Warning, text); });
+                      [&fenster, text, details] { Fehlermeldung(fenster, text, details); });
     return false;
   };
   {
@@ -158,7 +172,7 @@ bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe&
     link.ZubehoerListenLaden();
     link.SetListenLaden();
   } catch (const DatabaseError& e) {
-    return aus(e.what(), e.Ursache());
+    return aus(e.what(), e.Ursache(), e.Details());
   } catch (const std::exception& e) {
     return aus(e.what(), Textfolge().Wort(e.what()));
   }
@@ -175,12 +189,14 @@ bool HausEinrichten(FensterZugang& fenster, TProgramm& programm, TMErmUebergabe&
 // The save dialog cannot reach the database or read from it (`satz`: the
 // string that says which): told with the database and the cause.
 void DialogFehler(FensterZugang& fenster, const TProgramm& programm, int32_t satz,
-                  const std::string& log, const Textfolge& ursache) {
+                  const std::string& log, const Textfolge& ursache,
+                  const std::string& details = {}) {
   qWarning("Massenermittlung: %s", log.c_str());
   const int32_t sprache = programm.Sprache();
-  Nachricht(
-      fenster, MessageKind::Warning,
-      FehlerText(GetStringFromResource(satz, sprache), Ort(fenster, sprache), ursache, sprache));
+  Fehlermeldung(
+      fenster,
+      FehlerText(GetStringFromResource(satz, sprache), Ort(fenster, sprache), ursache, sprache),
+      details);
 }
 
 void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUebergabe& link) {
@@ -211,6 +227,7 @@ void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUe
     e.Fehler = x.what();
     e.Art = x.Art();
     e.Ursache = x.Ursache();
+    e.Details = x.Details();
   } catch (const std::exception& x) {
     e.Fehler = x.what();
     e.Ursache = Textfolge().Wort(x.what());
@@ -233,9 +250,10 @@ void MassenErmittlung(FensterZugang& fenster, const TProgramm& programm, TMErmUe
   // window's language and, for the embedded database, its file.
   const int32_t sprache = programm.Sprache();
   const bool datei = DbArtVonTreiber(Installation().Datenbank.Treiber) == DbArt::SQLite;
-  Nachricht(fenster, MessageKind::Warning,
-            FehlerText("Die Übertragung ist fehlgeschlagen.", datei ? Ort(fenster, sprache) : "",
-                       e.Ursache, sprache));
+  Fehlermeldung(fenster,
+                FehlerText("Die Übertragung ist fehlgeschlagen.",
+                           datei ? Ort(fenster, sprache) : "", e.Ursache, sprache),
+                e.Details);
 }
 
 }  // namespace
@@ -250,13 +268,14 @@ void MassenermittlungAnschliessen(FensterZugang& fenster, TProgramm& programm) {
           try {
             Verbinden(fenster, programm, *link);
           } catch (const DatabaseError& e) {
-            DialogFehler(fenster, programm, 9449, e.what(), e.Ursache());
+            DialogFehler(fenster, programm, 9449, e.what(), e.Ursache(), e.Details());
           } catch (const std::exception& e) {
             DialogFehler(fenster, programm, 9449, e.what(), Textfolge().Wort(e.what()));
           }
         };
         dlg->AbfrageFehler = [&fenster, &programm](const DatabaseError& e) {
-          DialogFehler(fenster, programm, DbAbfrageFehlerSatz(e.Art()), e.what(), e.Ursache());
+          DialogFehler(fenster, programm, DbAbfrageFehlerSatz(e.Art()), e.what(), e.Ursache(),
+                       e.Details());
         };
         return dlg;
       });

@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -552,6 +553,80 @@ TEST_F(MassenermittlungServerTest, AConnectionEndedInTheMiddleOfASaveIsNamedAndN
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM Kunde"), 0);
   EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 0);
+}
+
+TEST_F(MassenermittlungServerTest, ARefusalWithoutWordsOfItsOwnShowsTheServersTextInTheDetails) {
+  // The server refuses every new connection for a reason the program has
+  // no words for (an option it does not take): the message says that it
+  // refuses, the details area gives the server's own text and code, when a
+  // save connects anew, when the save dialog does, and at the in-house
+  // start.
+  EinmalSpeichern();
+  const karvelo::DatenbankZugang& z = db_->Zugang();
+  const QString ort = T(9446, karvelo::kDeutsch)
+                          .arg(QString::fromStdString(z.Host))
+                          .arg(z.Port)
+                          .arg(QString::fromStdString(z.Name));
+  const QString abgelehnt = "\n(" + T(9458, karvelo::kDeutsch) + ")";
+  auto gezeigt = [this](const QString& text) {
+    ASSERT_FALSE(script_.Calls().empty());
+    const ScriptedInteraktion::Call& c = script_.Calls().back();
+    EXPECT_EQ(c.kind, ScriptedInteraktion::Kind::Message);
+    EXPECT_EQ(c.messageKind, karvelo::MessageKind::Warning);
+    EXPECT_EQ(c.text, text);
+    EXPECT_TRUE(c.details.contains("work_mem")) << c.details.toStdString();
+    EXPECT_TRUE(c.details.endsWith(" (22023)")) << c.details.toStdString();
+    EXPECT_TRUE(script_.AllAnswered());
+  };
+  // The server restarts: the program's connection is gone.
+  db_->VerbindungenBeenden();
+  {
+    // Until the end of this block every new connection is refused, the
+    // test's own too.
+    struct Optionen {
+      Optionen() {
+        if (const char* v = std::getenv("PGOPTIONS")) vorher = v;
+        setenv("PGOPTIONS", "-c work_mem=nichts", 1);
+      }
+      ~Optionen() {
+        if (vorher) {
+          setenv("PGOPTIONS", vorher->c_str(), 1);
+        } else {
+          unsetenv("PGOPTIONS");
+        }
+      }
+      Optionen(const Optionen&) = delete;
+      Optionen& operator=(const Optionen&) = delete;
+      std::optional<std::string> vorher;
+    } optionen;
+    {
+      SCOPED_TRACE("a save connects anew");
+      DialogAntworten(true, false, false, nullptr, false);
+      script_.AnswerMessage(QMessageBox::Ok);
+      w_->Form().M_MErm->trigger();
+      gezeigt("Die Übertragung ist fehlgeschlagen." + abgelehnt);
+    }
+    {
+      SCOPED_TRACE("the save dialog connects anew");
+      QStringList jahre;
+      DialogLesen(jahre);
+      script_.AnswerMessage(QMessageBox::Ok);
+      w_->Form().M_MErm->trigger();
+      gezeigt(T(9449, karvelo::kDeutsch) + "\n" + ort + abgelehnt);
+    }
+    {
+      SCOPED_TRACE("the in-house start");
+      w_.reset();
+      script_ = ScriptedInteraktion();
+      script_.AnswerMessage(QMessageBox::Ok);
+      auto w = Start();
+      EXPECT_FALSE(w->Programm().Einstellungen().Hausmodus);
+      w->show();
+      QApplication::processEvents();
+      gezeigt(T(9448, karvelo::kDeutsch) + "\n" + ort + abgelehnt);
+    }
+  }
+  EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 1);
 }
 
 TEST_F(MassenermittlungTest, TransferStoresTheChosenFamiliesAndTellsWhatWasMade) {

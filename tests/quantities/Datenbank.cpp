@@ -27,6 +27,17 @@ QSqlQuery Ausfuehren(const QSqlDatabase& db, const QString& sql) {
   return q;
 }
 
+// Without values the statement runs as it is (BEGIN and COMMIT cannot be
+// prepared on PostgreSQL).
+QSqlQuery Ausfuehren(const QSqlDatabase& db, const QString& sql, const QVariantList& werte) {
+  if (werte.isEmpty()) return Ausfuehren(db, sql);
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+  for (qsizetype i = 0; i < werte.size(); ++i) q.bindValue(static_cast<int>(i), werte[i]);
+  if (!q.exec()) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+  return q;
+}
+
 }  // namespace
 
 std::string DbArtName(DbArt art) {
@@ -97,8 +108,9 @@ MErmDatenbank::~MErmDatenbank() {
       if (a.isOpen() && !pgName_.isEmpty()) {
         QSqlQuery q(a);
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
-        if (!rolle_.empty())
-          q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QString::fromStdString(rolle_)));
+        if (!rolle_.empty()) rollen_.push_back(rolle_);
+        for (const std::string& r : rollen_)
+          q.exec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(QString::fromStdString(r)));
       }
       a.close();
     }
@@ -160,6 +172,56 @@ std::string MErmDatenbank::ZeilenRolle() {
   return rolle_;
 }
 
+std::string MErmDatenbank::Rolle(const std::string& art) {
+  const QString name = pgName_ + QStringLiteral("_r%1").arg(rollen_.size() + 1);
+  VerwaltungSql(QStringLiteral("CREATE ROLE %1 %2").arg(name, QString::fromStdString(art)));
+  rollen_.push_back(name.toStdString());
+  return rollen_.back();
+}
+
+void MErmDatenbank::VerwaltungSql(const QString& sql) {
+  Ausfuehren(QSqlDatabase::database(admin_), sql);
+}
+
+void MErmDatenbank::Sql(const QString& sql, const QVariantList& werte) {
+  Ausfuehren(Db(), sql, werte);
+}
+
+QVariant MErmDatenbank::Wert(const QString& sql, const QVariantList& werte) {
+  QSqlQuery q = Ausfuehren(Db(), sql, werte);
+  if (!q.next()) throw std::runtime_error(("no row: " + sql).toStdString());
+  return q.value(0);
+}
+
+Sitzung::Sitzung(const MErmDatenbank& db)
+    : name_(QStringLiteral("sitzung_%1").arg(++laufendeNummer)) {
+  const DatenbankZugang& z = db.Zugang();
+  QSqlDatabase c = QSqlDatabase::addDatabase(QString::fromStdString(z.Treiber), name_);
+  if (db.Art() == DbArt::SQLite) {
+    c.setDatabaseName(TMErmUebergabe::SqliteDatei(z, db.Ordner()));
+  } else {
+    c.setHostName(QString::fromStdString(z.Host));
+    c.setPort(z.Port);
+    c.setDatabaseName(db.PgName());
+    c.setUserName(QString::fromStdString(Umgebung("KARVELO_TEST_PG_USER", "postgres")));
+  }
+  if (!c.open()) throw std::runtime_error("session: " + c.lastError().text().toStdString());
+  if (db.Art() == DbArt::PostgreSQL)
+    Ausfuehren(c, QStringLiteral("SET client_min_messages = warning"));
+}
+
+Sitzung::~Sitzung() {
+  {
+    QSqlDatabase c = QSqlDatabase::database(name_, false);
+    c.close();
+  }
+  QSqlDatabase::removeDatabase(name_);
+}
+
+void Sitzung::Sql(const QString& sql, const QVariantList& werte) {
+  Ausfuehren(QSqlDatabase::database(name_, false), sql, werte);
+}
+
 AlsRolle::AlsRolle(const std::string& rolle) : vorher_(Umgebung("PGUSER")) {
   setenv("PGUSER", rolle.c_str(), 1);
 }
@@ -186,8 +248,8 @@ QVariant MErmDatenbank::Wert(const QString& sql) {
   return q.value(0);
 }
 
-std::vector<QVariantList> MErmDatenbank::Zeilen(const QString& sql) {
-  QSqlQuery q = Ausfuehren(Db(), sql);
+std::vector<QVariantList> MErmDatenbank::Zeilen(const QString& sql, const QVariantList& werte) {
+  QSqlQuery q = Ausfuehren(Db(), sql, werte);
   std::vector<QVariantList> out;
   while (q.next()) {
     QVariantList z;

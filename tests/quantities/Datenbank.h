@@ -44,9 +44,12 @@ class MErmDatenbank {
   // Runs statements on the test's own connection (opened on first use,
   // after the link made the schema). Raise std::runtime_error on failure.
   void Sql(const QString& sql);
+  // The same with values bound to the statement's "?" in order.
+  void Sql(const QString& sql, const QVariantList& werte);
+  QVariant Wert(const QString& sql, const QVariantList& werte);
   QVariant Wert(const QString& sql);
   int Zahl(const QString& sql) { return Wert(sql).toInt(); }
-  std::vector<QVariantList> Zeilen(const QString& sql);
+  std::vector<QVariantList> Zeilen(const QString& sql, const QVariantList& werte = {});
   // The next document the database makes gets id `id`.
   void NaechsteBelegId(int id);
   // Closes the test's own connection (before a test drops a table).
@@ -65,6 +68,15 @@ class MErmDatenbank {
   // as the users of a shared server often are; made on first use, removed
   // with the database. Its name.
   std::string ZeilenRolle();
+  // PostgreSQL: a role of the test run with the attributes `art` as CREATE
+  // ROLE takes them ("LOGIN CONNECTION LIMIT 0", "NOLOGIN"), removed with
+  // the database. Its name.
+  std::string Rolle(const std::string& art);
+  // PostgreSQL: runs a statement on the connection to the maintenance
+  // database (one that changes this database itself: ALTER DATABASE).
+  void VerwaltungSql(const QString& sql);
+  // PostgreSQL: the database's name on the server.
+  const QString& PgName() const { return pgName_; }
 
  private:
   QSqlDatabase Db();
@@ -76,8 +88,26 @@ class MErmDatenbank {
   QString eigene_;  // name of the test's own connection
   QString admin_;   // PostgreSQL: connection to the maintenance database
   QString pgName_;
-  std::string rolle_;     // the row role, once made
-  std::string benutzer_;  // the test server's own user
+  std::string rolle_;                // the row role, once made
+  std::vector<std::string> rollen_;  // the other roles made
+  std::string benutzer_;             // the test server's own user
+};
+
+// Another session on the database of `db` (on a connection of its own): a
+// program that holds rows in a transaction of its own while the link
+// works. Its transaction ends (rolled back) with the object.
+class Sitzung {
+ public:
+  explicit Sitzung(const MErmDatenbank& db);
+  ~Sitzung();
+  Sitzung(const Sitzung&) = delete;
+  Sitzung& operator=(const Sitzung&) = delete;
+  // Runs a statement with values bound to its "?" in order. Raises
+  // std::runtime_error on failure.
+  void Sql(const QString& sql, const QVariantList& werte = {});
+
+ private:
+  QString name_;
 };
 
 // While it lives, the links of the test connect to PostgreSQL as role

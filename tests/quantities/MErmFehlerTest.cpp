@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "core/ProjektDaten.h"
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
+#include "quantities/Abweisung.h"
 #include "quantities/MErmIntern.h"
 #include "quantities/MErmUebergabe.h"
 #include "tests/quantities/Abbrecher.h"
@@ -432,50 +434,155 @@ TEST_F(MErmServerFehler, AStatementTheServerRefusesIsToldInWordsAndItsTextOnlyLo
   }
 }
 
-TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefuses) {
-  // A server that refuses is told in the program's words in the user's
-  // language (the server's own, in its language, go to the log), one that
-  // is not there as such.
+TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
+  // A server that is not there is told as such; one that refuses by its
+  // reason, in the program's words in the user's language with the
+  // database or the user it concerns (the server's own, in its language,
+  // go to the log): no such database, an unknown user, a user that may not
+  // log in, one at its limit of connections, a database closed to
+  // connections, one the user may not connect to, each without details. A
+  // refusal the program has no words for is told as a refusal, with the
+  // server's own text and code as the details.
   link_.reset();
   QTemporaryDir leer;  // a socket folder where no server runs
+  const DatenbankZugang& z = db_->Zugang();
+  const std::string datenbank = z.Name;
+  const std::string unbekannt = datenbank + "_niemand";
+  const std::string gesperrt = db_->Rolle("NOLOGIN");
+  const std::string voll = db_->Rolle("LOGIN CONNECTION LIMIT 0");
+  const std::string ohneRecht = db_->Rolle("LOGIN");
+  const std::string wo = db_->Rolle("LOGIN");
+  db_->Sql(QString::fromStdString("REVOKE CONNECT ON DATABASE " + datenbank + " FROM PUBLIC"));
+  db_->Sql(
+      QString::fromStdString("GRANT CONNECT ON DATABASE " + datenbank + " TO " + voll + ", " + wo));
+  // The database's own connection to set it up was made before it closed.
+  const QString schliessen =
+      QString::fromStdString("ALTER DATABASE " + datenbank + " ALLOW_CONNECTIONS false");
+  const QString oeffnen =
+      QString::fromStdString("ALTER DATABASE " + datenbank + " ALLOW_CONNECTIONS true");
   struct Fall {
     const char* name;
     DatenbankZugang zugang;
+    std::string benutzer;  // PGUSER, else the test server's
+    std::string optionen;  // PGOPTIONS
+    bool geschlossen;      // the database closed to connections
     DbFehlerArt art;
-    std::string deutsch, englisch, log;
+    int32_t text;
+    std::string genannt;  // the name after the text
   };
-  const DatenbankZugang& z = db_->Zugang();
   const std::vector<Fall> faelle = {
       {"no server at the socket folder",
        {"QPSQL", leer.path().toStdString(), z.Port, z.Name},
-       DbFehlerArt::NichtErreichbar,
-       GetStringFromResource(9450, kDeutsch),
        "",
+       "",
+       false,
+       DbFehlerArt::NichtErreichbar,
+       9435,
        ""},
-      {"the server has no such database",
+      {"no such database",
        {"QPSQL", z.Host, z.Port, "gibt_es_nicht"},
+       "",
+       "",
+       false,
        DbFehlerArt::Sonstig,
-       "Der Datenbankserver lehnt die Verbindung ab",
-       "The database server refuses the connection",
+       9590,
        "gibt_es_nicht"},
+      {"an unknown user", z, unbekannt, "", false, DbFehlerArt::Sonstig, 9591, unbekannt},
+      {"a user that may not log in", z, gesperrt, "", false, DbFehlerArt::Sonstig, 9591, gesperrt},
+      {"a user at its limit of connections", z, voll, "", false, DbFehlerArt::Sonstig, 9594, ""},
+      {"a user without the right to connect", z, ohneRecht, "", false, DbFehlerArt::Sonstig, 9596,
+       ohneRecht},
+      {"a database closed to connections", z, "", "", true, DbFehlerArt::Sonstig, 9595, datenbank},
+      {"a refusal without words of its own", z, wo, "-c work_mem=nichts", false,
+       DbFehlerArt::Sonstig, 9458, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
+    std::optional<test::AlsRolle> als;
+    if (!f.benutzer.empty()) als.emplace(f.benutzer);
+    const std::string optionenVorher = std::getenv("PGOPTIONS") ? std::getenv("PGOPTIONS") : "";
+    if (!f.optionen.empty()) setenv("PGOPTIONS", f.optionen.c_str(), 1);
+    if (f.geschlossen) db_->VerwaltungSql(schliessen);
     TMErmUebergabe link;
     try {
       link.Verbinden(f.zugang, db_->Ordner());
       ADD_FAILURE() << "connected";
     } catch (const DatabaseError& e) {
       EXPECT_EQ(e.Art(), f.art) << e.what();
-      const std::string text = e.Ursache().Text(kDeutsch);
-      if (f.englisch.empty()) {
-        EXPECT_NE(text.find(f.deutsch), std::string::npos) << text;
-      } else {
-        EXPECT_EQ(text, f.deutsch);
-        EXPECT_EQ(e.Ursache().Text(kEnglisch), f.englisch);
+      for (const int32_t sprache : {kDeutsch, kEnglisch}) {
+        const std::string text = e.Ursache().Text(sprache);
+        const std::string erwartet = GetStringFromResource(f.text, sprache) +
+                                     (f.genannt.empty() ? "" : " \"" + f.genannt + "\"");
+        if (f.art == DbFehlerArt::NichtErreichbar) {
+          // Where it was looked for, in the words of the thread's language.
+          EXPECT_EQ(text.rfind(erwartet, 0), 0U) << text;
+          if (sprache == kDeutsch) {
+            EXPECT_NE(text.find(GetStringFromResource(9450, sprache)), std::string::npos) << text;
+          }
+        } else {
+          EXPECT_EQ(text, erwartet);
+        }
       }
-      EXPECT_NE(std::string(e.what()).find(f.log), std::string::npos) << e.what();
+      if (f.text == 9458) {
+        // The server's text and its code (invalid_parameter_value).
+        const std::string& d = e.Details();
+        EXPECT_NE(d.find("work_mem"), std::string::npos) << d;
+        EXPECT_EQ(d.size() > 8 ? d.substr(d.size() - 8) : d, " (22023)") << d;
+      } else {
+        EXPECT_EQ(e.Details(), "");
+      }
     }
+    if (f.geschlossen) db_->VerwaltungSql(oeffnen);
+    if (!f.optionen.empty()) {
+      if (optionenVorher.empty()) {
+        unsetenv("PGOPTIONS");
+      } else {
+        setenv("PGOPTIONS", optionenVorher.c_str(), 1);
+      }
+    }
+  }
+}
+
+TEST(MErmAbweisung, ARefusalTheTestServerCannotGiveIsToldByItsCodeToo) {
+  // The test server lets every user in without a password; what a server
+  // that asks for one answers is told in words all the same.
+  struct Fall {
+    Abweisung a;
+    const char* deutsch;
+    const char* englisch;
+    const char* details;
+  };
+  const std::vector<Fall> faelle = {
+      {{"28P01", "password authentication failed for user \"nord\"", "nord", "mengen", false},
+       "Der Datenbankserver nimmt das Kennwort dieses Benutzers nicht an: \"nord\"",
+       "The database server does not accept the password of this user: \"nord\"",
+       ""},
+      {{"", "fe_sendauth: no password supplied", "nord", "mengen", true},
+       "Der Datenbankserver verlangt ein Kennwort, und für diesen Benutzer ist keines hinterlegt "
+       "(~/.pgpass): \"nord\"",
+       "The database server asks for a password, and none is stored for this user (~/.pgpass): "
+       "\"nord\"",
+       ""},
+      {{"57P03", "the database system is starting up", "nord", "mengen", false},
+       "Der Datenbankserver startet gerade oder wird heruntergefahren",
+       "The database server is starting up or shutting down",
+       ""},
+      // Words of the client library, and of a server, the program has none
+      // for: the message says only that the server refuses.
+      {{"", "SSL error: certificate verify failed", "nord", "mengen", false},
+       "Der Datenbankserver lehnt die Verbindung ab",
+       "The database server refuses the connection",
+       "SSL error: certificate verify failed"},
+      {{"08P01", "invalid startup packet layout", "nord", "mengen", false},
+       "Der Datenbankserver lehnt die Verbindung ab",
+       "The database server refuses the connection",
+       "invalid startup packet layout (08P01)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.a.Text);
+    EXPECT_EQ(AbweisungsGrund(f.a).Text(kDeutsch), f.deutsch);
+    EXPECT_EQ(AbweisungsGrund(f.a).Text(kEnglisch), f.englisch);
+    EXPECT_EQ(AbweisungsDetails(f.a), f.details);
   }
 }
 

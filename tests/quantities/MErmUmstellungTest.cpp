@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Detail.h"
@@ -641,6 +642,64 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
   EXPECT_EQ(Anzahl("Kunde"), 3);
   EXPECT_EQ(Anzahl("Projekt"), 7);
   EXPECT_EQ(Anzahl("ProjDatum"), 6);
+}
+
+TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyTheRenewalWants) {
+  // Another program (one that takes no save lock) has inserted "NORD BAU"
+  // and "OST BAU" and a project "HALLE 1" of "Nord Bau" with their keys and
+  // not yet committed, while the rows "Nord Bau" and "Halle 1" still have
+  // keys of an earlier rule and "Ost Bau" none: the keys the renewal wants
+  // for them are those rows'. The open and every save leave those rows, as
+  // rows another session holds, and renew the others: had they waited for
+  // the other program (the links would wait a minute), the renewal of
+  // every row of the table would have been taken back.
+  if (Sqlite()) {
+    GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
+                    "which NoSaveWaitsForARowAnotherSessionHolds covers";
+  }
+  db_->Sql(
+      "INSERT INTO Kunde(Kunde, Schluessel) VALUES('Nord Bau', 'nord\u00A0bau'), ('West "
+      "Bau', 'west\u00A0bau'), ('Ost Bau', NULL)");
+  const int nord = Kid("Nord Bau");
+  db_->Sql("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(?, 'Halle 1', 'halle\u00A01')",
+           {nord});
+  test::Sitzung andere(*db_);
+  andere.Sql("BEGIN");
+  andere.Sql(
+      "INSERT INTO Kunde(Kunde, Schluessel) VALUES('NORD BAU', 'nord bau'), ('OST BAU', "
+      "'ost bau')");
+  andere.Sql("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(?, 'HALLE 1', 'halle 1')",
+             {nord});
+  TMErmUebergabe link;
+  link.SperreWartenSetzen(60000);
+  ASSERT_TRUE(Oeffnen(link));
+  auto projektSchluessel = [&] {
+    return db_->Wert("SELECT Schluessel FROM Projekt WHERE KID = ?", {nord}).toString();
+  };
+  EXPECT_EQ(Schluessel("West Bau").toString(), QStringLiteral("west bau"));
+  EXPECT_EQ(Schluessel("Nord Bau").toString(), QString::fromUtf8("nord\u00A0bau"));
+  EXPECT_TRUE(Schluessel("Ost Bau").isNull());
+  EXPECT_EQ(projektSchluessel(), QString::fromUtf8("halle\u00A01"));
+  const std::vector<std::string> neuesProjekt = {"Das Projekt wird neu angelegt."};
+  for (const auto& [kunde, projekt, hinweise, kid] :
+       {std::tuple{"Nord Bau", "Halle 1", std::vector<std::string>{}, "Nord Bau"},
+        std::tuple{"Ost Bau", "Halle 2", neuesProjekt, "Ost Bau"},
+        std::tuple{"West Bau", "Halle 1", neuesProjekt, "West Bau"},
+        std::tuple{"nord bau", "HALLE 1", std::vector<std::string>{}, "Nord Bau"}}) {
+    SCOPED_TRACE(std::string(kunde) + " / " + projekt);
+    TSpeicherDaten r = Satz(kunde, projekt);
+    EXPECT_EQ(Gespeichert(link, r), hinweise);
+    EXPECT_EQ(r.KundeID, Kid(kid));
+  }
+  // The other program gives up; the save after it renews the rows.
+  andere.Sql("ROLLBACK");
+  TSpeicherDaten r = Satz("West Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(Schluessel("Nord Bau").toString(), QStringLiteral("nord bau"));
+  EXPECT_EQ(Schluessel("Ost Bau").toString(), QStringLiteral("ost bau"));
+  EXPECT_EQ(projektSchluessel(), QStringLiteral("halle 1"));
+  EXPECT_EQ(Anzahl("Kunde"), 3);
+  EXPECT_EQ(Anzahl("ProjDatum"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUmstellungTest,

@@ -1,9 +1,10 @@
 // This version beside the earlier ones users still run
 // (tests/quantities/VorigeVersion.h) on one quantity database, in every
 // character set a database can be made in: neither changes a key the other
-// gave, what either stores the other finds, by save and by search, and no
-// twin arises; names the version before the installed one refuses to make,
-// this version makes, and that version then saves to them and finds them.
+// gave where both key a name alike, what either stores the other finds, by
+// save and by search, and no twin arises; names the version before the
+// installed one refuses to make, this version makes, and that version then
+// saves to them and finds them.
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,32 @@ std::vector<std::string> Schluessel(MErmDatenbank& db) {
   return out;
 }
 
+// The keys of every customer and project as Schluessel lists them, each
+// in the form `form` gives of its name's key.
+template <class Form>
+std::vector<std::string> SchluesselIn(MErmDatenbank& db, const Form& form) {
+  std::vector<std::string> out;
+  for (const char* sql : {"SELECT 'Kunde ' || KID, Kunde FROM Kunde ORDER BY KID",
+                          "SELECT 'Projekt ' || ProjID, Projekt FROM Projekt ORDER BY ProjID"}) {
+    for (const QVariantList& z : db.Zeilen(QString::fromLatin1(sql)))
+      out.push_back((z[0].toString() + QStringLiteral(": ")).toStdString() +
+                    form(z[1].toString().toStdString()));
+  }
+  return out;
+}
+
 class MErmVorigeVersionTest : public ::testing::TestWithParam<DbArt> {};
 
 TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionStartedLast) {
-  // Both versions key every name alike, in every set: a start of either
-  // changes no key the other gave, the saves of either land in the rows the
-  // other made, whichever way the name is typed, and the search of either
-  // finds every customer, also in a session open since before the other
-  // started.
+  // Both versions key a name alike where the set holds every character of
+  // its key, or holds one it lacks in no form: a start of either changes no
+  // such key the other gave. Where this version holds a character of a key
+  // in parts (WIN1258: "ự" as "ư" and a dot below) the earlier one writes
+  // it by its number, and each start gives those rows its own form. The
+  // saves of either land in the rows the other made, whichever way the name
+  // is typed, and this version's search finds every customer in either
+  // form; the earlier version's search, open since before this version
+  // started, misses the rows whose forms differ until it starts itself.
   std::vector<std::string> saetze = {""};
   if (GetParam() == DbArt::PostgreSQL) {
     saetze = Zeichenvorrat::BekannteSaetze();
@@ -113,6 +132,12 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionS
                           : "SELECT COUNT(*) FROM pg_indexes WHERE indexname IN "
                             "('ux_kunde_kunde', 'ux_projekt_projekt')"),
               0);
+    const auto dieseForm = [&](const std::string& name) {
+      return SchluesselSpeicherform(NamensSchluessel(name), vorrat);
+    };
+    const auto vorigeForm = [&](const std::string& name) { return vorige.Speicherform(name); };
+    // Whether the versions key the customer `n` differently.
+    const auto anders = [&](const Name& n) { return dieseForm(n.Kunde) != vorigeForm(n.Kunde); };
     std::vector<int32_t> kunden, projekte;
     for (const Name& n : namen) {
       SCOPED_TRACE(n.Kunde);
@@ -123,9 +148,19 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionS
       projekte.push_back(r.ProjektID);
     }
     const auto schluessel = Schluessel(db);
-    // The earlier version starts: it changes no key.
+    EXPECT_EQ(schluessel, SchluesselIn(db, dieseForm));
+    // The forms differ only where this version holds a character in parts.
+    for (const Name& n : namen) {
+      bool zerlegt = false;
+      for (const uint c : QString::fromStdString(NamensSchluessel(n.Kunde)).toUcs4()) {
+        const auto z = static_cast<char32_t>(c);
+        zerlegt = zerlegt || (!vorrat.Haelt(z) && vorrat.Zerlegt(z));
+      }
+      EXPECT_EQ(anders(n), zerlegt) << n.Kunde;
+    }
+    // The earlier version starts: it gives its form to those rows only.
     ASSERT_TRUE(vorige.Starten());
-    EXPECT_EQ(Schluessel(db), schluessel);
+    EXPECT_EQ(Schluessel(db), SchluesselIn(db, vorigeForm));
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const Name& n = namen[i];
       SCOPED_TRACE(n.Kunde);
@@ -144,22 +179,26 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionS
       EXPECT_EQ(v.KundeID, kunden[i]);
       EXPECT_EQ(v.ProjektID, projekte[i]);
     }
-    // This version starts again: it changes no key either, and the earlier
-    // version's search, open since before, finds every customer, as this
-    // version's does.
+    // No save changed a key.
+    EXPECT_EQ(Schluessel(db), SchluesselIn(db, vorigeForm));
+    // This version starts again and gives its form back; the earlier
+    // version's search, open since before, misses the rows whose forms
+    // differ, this version's finds every customer.
     TMErmUebergabe zweiter(QStringLiteral("zweiter"));
     ASSERT_TRUE(zweiter.Verbinden(db.Zugang(), db.Ordner()));
     EXPECT_EQ(Schluessel(db), schluessel);
     for (const Name& n : namen) {
       SCOPED_TRACE(n.Kunde);
-      EXPECT_EQ(vorige.KundenSuchen(n.Suche), std::vector<std::string>{n.Kunde});
+      EXPECT_EQ(vorige.KundenSuchen(n.Suche),
+                anders(n) ? std::vector<std::string>{} : std::vector<std::string>{n.Kunde});
       EXPECT_EQ(Namen(zweiter.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
     }
     ASSERT_TRUE(vorige.Starten());
-    EXPECT_EQ(Schluessel(db), schluessel);
+    EXPECT_EQ(Schluessel(db), SchluesselIn(db, vorigeForm));
     for (const Name& n : namen) {
       SCOPED_TRACE(n.Kunde);
       EXPECT_EQ(vorige.KundenSuchen(n.Suche), std::vector<std::string>{n.Kunde});
+      EXPECT_EQ(Namen(zweiter.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
     }
     EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), static_cast<int>(namen.size()));
     EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), static_cast<int>(namen.size()));
@@ -190,6 +229,13 @@ TEST(MErmUebersprungeneVersionTest,
       {"EUC_JP", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", false},
       {"EUC_JP", "Şahin İnşaat", "Halle 1", "ŞAHİN İNŞAAT", "şahin", false},
       {"EUC_JP", "Şahin Beton", "Halle 1", "ŞAHİN BETON", "şahin", true},
+      // WIN1258 and WIN1255 lack "μ" too; WIN1258 lacks the precomposed
+      // "ự" of the small letters of "Xây dựng", which it holds as "ư" and a
+      // dot below (the search text is held alike in either version's key).
+      {"WIN1258", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", false},
+      {"WIN1258", "Xây dư\u0323ng", "Halle 1", "XÂY DƯ\u0323NG", "xây", false},
+      {"WIN1258", "Müller Beton", "Halle 1", "MÜLLER BETON", "müller", true},
+      {"WIN1255", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", false},
       {"UTF8", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", true},
       {"UTF8", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", true},
   };
@@ -229,6 +275,77 @@ TEST(MErmUebersprungeneVersionTest,
       EXPECT_EQ(w.ProjektID, projid);
     }
     EXPECT_EQ(vorige.KundenSuchen(f.Suche), std::vector<std::string>{f.Kunde});
+  }
+}
+
+// A name typed the usual way with a letter the set holds only in parts
+// (WIN1258's and EUC_JIS_2004's precomposed "ắ", WIN1255's one character
+// for bet and dagesh): the earlier versions refuse it before sending,
+// naming that character; this version stores it in parts and keys it so.
+// The earlier versions save to the row typed as stored, and once they
+// started, their search finds it.
+TEST(MErmVorigeVersionTeileTest,
+     NamesTypedWithALetterTheSetHoldsOnlyInPartsAreStoredByThisVersion) {
+  struct Fall {
+    const char* Satz;
+    const char* Kunde;
+    const char* Projekt;
+    const char* Suche;
+  };
+  const std::vector<Fall> faelle = {
+      {"WIN1258", "X\u00E2y l\u1EAFp", "Halle 1", "x\u00E2y l\u1EAFp"},
+      {"EUC_JIS_2004", "X\u00E2y l\u1EAFp", "Halle 1", "x\u00E2y l\u1EAFp"},
+      {"WIN1255", "\uFB31\u05D5\u05B9\u05E0\u05B6\u05D4",
+       "\u05DE\u05B7\u05D7\u05B0\u05E1\u05B8\u05DF 1", "\uFB31\u05D5\u05B9"},
+  };
+  for (const auto stand :
+       {test::VorigeVersion::Stand::Installiert, test::VorigeVersion::Stand::Uebersprungen}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(
+          std::string(f.Satz) + " " + f.Kunde + " / " + f.Projekt +
+          (stand == test::VorigeVersion::Stand::Installiert ? " (installed)" : " (skipped)"));
+      MErmDatenbank db(DbArt::PostgreSQL,
+                       std::string("ENCODING '") + f.Satz + "' LC_COLLATE 'C' LC_CTYPE 'C'");
+      if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+      TMErmUebergabe link;
+      ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+      test::VorigeVersion vorige(db, stand);
+      ASSERT_TRUE(vorige.Starten());
+      const auto v = vorige.Speichern(f.Kunde, f.Projekt);
+      EXPECT_FALSE(v.Erfolg);
+      EXPECT_EQ(v.Code, "Zeichen");
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), 0);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 0);
+      TSpeicherDaten r = Satz(f.Kunde, f.Projekt);
+      const SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+      ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+      const std::string kunde =
+          db.Wert(QStringLiteral("SELECT Kunde FROM Kunde WHERE KID = ?"), {r.KundeID})
+              .toString()
+              .toStdString();
+      const std::string projekt =
+          db.Wert(QStringLiteral("SELECT Projekt FROM Projekt WHERE ProjID = ?"), {r.ProjektID})
+              .toString()
+              .toStdString();
+      EXPECT_NE(kunde + " / " + projekt, std::string(f.Kunde) + " / " + f.Projekt);
+      // Typed as stored, its saves land in those rows, before its next
+      // start and after it.
+      for (int start = 0; start < 2; ++start) {
+        if (start == 1) {
+          ASSERT_TRUE(vorige.Starten());
+        }
+        const auto w = vorige.Speichern(kunde, projekt);
+        EXPECT_TRUE(w.Erfolg) << w.Code;
+        EXPECT_EQ(w.KundeID, r.KundeID);
+        EXPECT_EQ(w.ProjektID, r.ProjektID);
+        EXPECT_EQ(vorige.Speichern(f.Kunde, f.Projekt).Code, "Zeichen");
+      }
+      EXPECT_EQ(vorige.KundenSuchen(f.Suche), std::vector<std::string>{kunde});
+      EXPECT_EQ(Namen(link.KundeLaden(0, {f.Suche, ""})), std::vector<std::string>{kunde});
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), 1);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), 3);
+    }
   }
 }
 

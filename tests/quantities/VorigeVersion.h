@@ -17,10 +17,13 @@
 //   lacks as "Z" and its code point in six letters A–P ("µ-tec" is
 //   "ZAAADLM-tec" on LATIN1, whose "µ" is the Greek "μ" in the key);
 // - they refuse, before anything is sent, a customer or project with a
-//   character the set lacks; aab002e besides refuses to make a customer or
-//   project whose small letters, as it once keyed names (the dot above of
-//   "İ" kept), the set lacks ("µ-Neu AG" on LATIN1, "İzmir Bau" on EUC_JP),
-//   and saves to such a row another program made;
+//   character the set lacks as it was typed (WIN1258's precomposed "ắ",
+//   which this version stores as "ă" and a mark); aab002e besides refuses
+//   to make a customer or project whose small letters, as it once keyed
+//   names (in normal form C, the dot above of "İ" kept), the set lacks
+//   ("µ-Neu AG" on LATIN1, WIN1258 and WIN1255, "İzmir Bau" on EUC_JP,
+//   "Xây dựng" on WIN1258 however typed), and saves to such a row another
+//   program made;
 // - their open, when a unique index on the names as the database compares
 //   them (lower(), NOCASE) is there, or a key is not the form of their key
 //   of the name, or an index of the key or the written name is missing

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,8 +22,10 @@
 #include "core/Sprache.h"
 #include "core/Textsprache.h"
 #include "quantities/MErmUebergabe.h"
+#include "quantities/NamensSchluessel.h"
 #include "quantities/Zeichenvorrat.h"
 #include "tests/quantities/Datenbank.h"
+#include "tests/support/TestSupport.h"
 
 namespace karvelo {
 namespace {
@@ -126,6 +129,157 @@ TEST(Zeichenvorrat, EveryServerCharacterSetHoldsWhatTheServerConvertsBothWays) {
   }
 }
 
+std::string Nfc(const std::string& s) {
+  return QString::fromStdString(s).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+TEST(Zeichenvorrat, ATextIsStoredInAFormTheSetHoldsAndRefusedOnlyWhereItHoldsNone) {
+  // WIN1258 holds the Vietnamese letters with a tone as a letter and a
+  // combining mark: "ự" as "ư" and a dot below, "ầ" as "â" and a grave. A
+  // text typed with the letters precomposed, or decomposed down to the
+  // plain letter, is stored in that form; one whose every form the set
+  // lacks is refused with the character. UTF-8 keeps a text as typed.
+  struct Fall {
+    const char* satz;
+    const char* getippt;
+    const char* form;    // nullptr: refused
+    char32_t fremd = 0;  // the character named then
+  };
+  const std::vector<Fall> faelle = {
+      {"WIN1258", "Xây dựng", "Xây d\u01B0\u0323ng"},
+      {"WIN1258", "Xây du\u031B\u0323ng", "Xây d\u01B0\u0323ng"},
+      {"WIN1258", "Công ty Cổ phần Đầu tư",
+       "Công ty C\u00F4\u0309 ph\u00E2\u0300n \u0110\u00E2\u0300u t\u01B0"},
+      {"WIN1258", "ẬP", "\u00C2\u0323P"},
+      {"WIN1258", "Xây dựng Σ", nullptr, U'Σ'},
+      {"LATIN1", "Cafe\u0301 Nord", "Café Nord"},
+      {"LATIN1", "Cafe\u0301 \u01D8", nullptr, U'\u01D8'},
+      {"LATIN1", "Müller Bau", "Müller Bau"},
+      {"UTF8", "Xây dựng", "Xây dựng"},
+      {"UTF8", "Xây du\u031B\u0323ng", "Xây du\u031B\u0323ng"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.satz) + " " + f.getippt);
+    const Zeichenvorrat v = Zeichenvorrat::PostgreSql(f.satz);
+    const std::string form = v.Form(f.getippt);
+    EXPECT_EQ(Nfc(form), Nfc(f.getippt));
+    if (f.form == nullptr) {
+      EXPECT_EQ(v.Unhaltbar(f.getippt), f.fremd);
+      continue;
+    }
+    EXPECT_EQ(form, f.form);
+    EXPECT_FALSE(v.Fremdes(form));
+    EXPECT_FALSE(v.Unhaltbar(f.getippt));
+  }
+}
+
+TEST(Zeichenvorrat, VietnameseNamesAndTheirKeysAreHeldInPartsAndKeptApartOnWin1258) {
+  // Seeded random Vietnamese names, each letter with a tone typed
+  // precomposed, decomposed to the plain letter, or as the letter with its
+  // vowel mark and the tone after, in either case: on WIN1258 every name
+  // and every key is held in the parts form (no character written by its
+  // number), the name is the same text as typed, and the keys' forms are
+  // equal exactly when the keys are and contain each other where the keys
+  // do, so that the unique indexes and the search compare as the keys.
+  const Zeichenvorrat v = Zeichenvorrat::PostgreSql("WIN1258");
+  const std::vector<std::u32string> grund = {U"a", U"ă", U"â", U"e", U"ê", U"i",
+                                             U"o", U"ô", U"ơ", U"u", U"ư", U"y"};
+  const std::vector<char32_t> toene = {0, 0x0300, 0x0301, 0x0303, 0x0309, 0x0323};
+  const std::vector<std::u32string> mitlaute = {U"d", U"đ", U"ng", U"nh", U"x", U"m", U"t", U" "};
+  auto q = [](const std::u32string& s) {
+    return QString::fromUcs4(s.data(), static_cast<qsizetype>(s.size()));
+  };
+  const std::vector<uint32_t> seeds = test::Seeds("KARVELO_WIN1258_SEEDS", {1, 2, 3, 4});
+  std::string gescheitert;
+  int32_t anzahl = 0;
+  for (const uint32_t seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int32_t vorher = test::Fehlschlaege();
+    std::mt19937 zufall(seed);
+    auto wahl = [&zufall](std::size_t n) {
+      return std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall);
+    };
+    std::vector<std::string> namen;
+    for (int n = 0; n < 200; ++n) {
+      QString name;
+      const std::size_t silben = 1 + wahl(3);
+      for (std::size_t i = 0; i < silben; ++i) {
+        QString silbe = q(mitlaute[wahl(mitlaute.size())]);
+        const char32_t ton = toene[wahl(toene.size())];
+        QString vokal = q(grund[wahl(grund.size())]);
+        if (ton != 0) vokal += QString::fromUcs4(&ton, 1);
+        switch (wahl(3)) {
+          case 0:
+            vokal = vokal.normalized(QString::NormalizationForm_C);
+            break;
+          case 1:
+            vokal = vokal.normalized(QString::NormalizationForm_D);
+            break;
+          default:
+            break;  // the vowel's own letter, the tone after it
+        }
+        silbe += vokal + q(mitlaute[wahl(mitlaute.size())]);
+        name += wahl(2) == 0 ? silbe.toUpper() : silbe;
+      }
+      namen.push_back(name.toStdString());
+    }
+    // Each seed stops at its first failing name.
+    for (std::size_t i = 0; i < namen.size() && test::Fehlschlaege() == vorher; ++i) {
+      const std::string& a = namen[i];
+      SCOPED_TRACE(a);
+      const std::string form = v.Form(a);
+      EXPECT_FALSE(v.Fremdes(form));
+      EXPECT_EQ(Nfc(form), Nfc(a));
+      const std::string ka = SchluesselSpeicherform(NamensSchluessel(a), v);
+      EXPECT_FALSE(v.Fremdes(ka)) << ka;
+      EXPECT_EQ(ka.find(kFremdMarke), std::string::npos) << ka;
+      const std::string& b = namen[(i + 1 + wahl(namen.size() - 1)) % namen.size()];
+      for (const std::string& c : {b, namen[i].substr(0, namen[i].size() / 2)}) {
+        const std::string kb = SchluesselSpeicherform(NamensSchluessel(c), v);
+        EXPECT_EQ(ka == kb, NamensSchluessel(a) == NamensSchluessel(c)) << c;
+        if (NamensSchluessel(a).find(NamensSchluessel(c)) != std::string::npos) {
+          EXPECT_NE(ka.find(kb), std::string::npos) << c;
+        }
+      }
+    }
+    if (test::Fehlschlaege() != vorher) {
+      gescheitert += " " + std::to_string(seed);
+      ++anzahl;
+    }
+  }
+  EXPECT_EQ(anzahl, 0) << anzahl << " of " << seeds.size() << " seeds failed:" << gescheitert;
+}
+
+TEST(Zeichenvorrat, ACharacterThatShowsNothingIsNamedInWords) {
+  struct Fall {
+    char32_t c;
+    const char* deutsch;
+    const char* englisch;
+  };
+  const std::vector<Fall> faelle = {
+      {0x200B, "unsichtbares Zeichen U+200B (Breite null)",
+       "invisible character U+200B (zero width space)"},
+      {0x200D, "unsichtbares Zeichen U+200D (Verbinder, Breite null)",
+       "invisible character U+200D (zero width joiner)"},
+      {0x202E, "unsichtbares Zeichen U+202E (Steuerung der Schreibrichtung)",
+       "invisible character U+202E (writing direction control)"},
+      {0x00AD, "unsichtbares Zeichen U+00AD (weiches Trennzeichen)",
+       "invisible character U+00AD (soft hyphen)"},
+      {0xFEFF, "unsichtbares Zeichen U+FEFF (Byte-Reihenfolge-Marke)",
+       "invisible character U+FEFF (byte order mark)"},
+      {0x00A0, "Leerzeichen U+00A0 (geschützt)", "space character U+00A0 (no-break space)"},
+      {0x2003, "Leerzeichen U+2003", "space character U+2003"},
+      {0x0081, "Steuerzeichen U+0081", "control character U+0081"},
+      {0x00B5, "U+00B5 \"µ\"", "U+00B5 \"µ\""},
+      {0x1EF1, "U+1EF1 \"ự\"", "U+1EF1 \"ự\""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(Hex(f.c));
+    EXPECT_EQ(ZeichenBenannt(f.c).Text(kDeutsch), f.deutsch);
+    EXPECT_EQ(ZeichenBenannt(f.c).Text(kEnglisch), f.englisch);
+  }
+}
+
 TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
   TSpeicherDaten r;
   r.Kunde = kunde;
@@ -189,13 +343,15 @@ TEST_P(ZeichensatzTest, EveryCharacterSetIsSetUpAndStoresWhatItHolds) {
       }
       EXPECT_FALSE(e.Erfolg);
       EXPECT_EQ(e.Art, DbFehlerArt::Zeichensatz);
-      EXPECT_EQ(e.Ursache.Text(kDeutsch), "Die Datenbank kann dieses Zeichen nicht speichern: U+" +
-                                              QString::number(static_cast<uint>(c), 16)
-                                                  .toUpper()
-                                                  .rightJustified(4, QLatin1Char('0'))
-                                                  .toStdString() +
-                                              " \"" + zeichen + "\" (Kunde; ihr Zeichensatz ist " +
-                                              satz +
+      const std::string genannt = c == U'\u0081' ? "Steuerzeichen U+0081"
+                                                 : "U+" +
+                                                       QString::number(static_cast<uint>(c), 16)
+                                                           .toUpper()
+                                                           .rightJustified(4, QLatin1Char('0'))
+                                                           .toStdString() +
+                                                       " \"" + zeichen + "\"";
+      EXPECT_EQ(e.Ursache.Text(kDeutsch), "Die Datenbank kann dieses Zeichen nicht speichern: " +
+                                              genannt + " (Kunde; ihr Zeichensatz ist " + satz +
                                               "); geben Sie den Text ohne dieses Zeichen ein");
     }
   }
@@ -228,6 +384,55 @@ TEST_P(ZeichensatzTest, ADesignationIsStoredInCapitalsAsFarAsTheSetHoldsThem) {
     for (const QVariantList& z : db.Zeilen(sql)) gespeichert.push_back(z[0].toString());
     EXPECT_EQ(gespeichert, erwartet) << sql;
   }
+}
+
+TEST_P(ZeichensatzTest, ANameTypedWithPrecomposedLettersIsStoredInTheFormTheSetHolds) {
+  // On WIN1258 "Xây dựng" typed the usual way (the precomposed "ự") and
+  // typed decomposed to the plain "u" are one customer, stored, with its
+  // key, as WIN1258 holds it ("ư" and a combining dot below); the search
+  // finds it by either form and not by the "ư" without the dot. An
+  // invisible character the set lacks is refused, named in words.
+  // SQLite keeps the name as typed.
+  const bool server = GetParam() == DbArt::PostgreSQL;
+  MErmDatenbank db(GetParam(), server ? "ENCODING 'WIN1258' LC_COLLATE 'C' LC_CTYPE 'C'" : "");
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  TMErmUebergabe link;
+  ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+  const std::string vorgesetzt = "Xây dựng";
+  const std::string zerlegt = "Xây d\u01B0\u0323ng";
+  TSpeicherDaten r = Satz(vorgesetzt, "Nhà máy Hồ Chí Minh");
+  SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+  ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+  EXPECT_EQ(db.Wert("SELECT Kunde FROM Kunde").toString().toStdString(),
+            server ? zerlegt : vorgesetzt);
+  EXPECT_EQ(db.Wert("SELECT Schluessel FROM Kunde").toString().toStdString(),
+            server ? "xây d\u01B0\u0323ng" : "xây dựng");
+  EXPECT_EQ(db.Wert("SELECT Projekt FROM Projekt").toString().toStdString(),
+            server ? "Nhà máy H\u00F4\u0300 Chí Minh" : "Nhà máy Hồ Chí Minh");
+  r = Satz("XÂY DU\u031B\u0323NG", "NHÀ MÁY HỒ CHÍ MINH");
+  e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+  ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+  EXPECT_TRUE(e.Hinweise.empty());
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 1);
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), 1);
+  for (const std::string& suche : {std::string("DỰNG"), std::string("du\u031B\u0323ng")})
+    EXPECT_EQ(link.KundeLaden(0, {suche, "hồ"}).size(), 1U) << suche;
+  EXPECT_TRUE(link.KundeLaden(0, {"dư", ""}).empty());
+  r = Satz("Nord\u200BBau", "Halle 1");
+  e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+  if (!server) {
+    EXPECT_TRUE(e.Erfolg) << e.Fehler;
+    return;
+  }
+  EXPECT_FALSE(e.Erfolg);
+  EXPECT_EQ(e.Ursache.Text(kDeutsch),
+            "Die Datenbank kann dieses Zeichen nicht speichern: unsichtbares Zeichen U+200B "
+            "(Breite null) (Kunde; ihr Zeichensatz ist WIN1258); geben Sie den Text ohne dieses "
+            "Zeichen ein");
+  EXPECT_EQ(e.Ursache.Text(kEnglisch),
+            "The database cannot store this character: invisible character U+200B (zero width "
+            "space) (Customer; its character set is WIN1258); enter the text without this "
+            "character");
 }
 
 TEST(Zeichensatz, AClientCharacterSetInTheEnvironmentKeepsNoDatabaseFromOpening) {
