@@ -20,6 +20,7 @@
 #include "core/Section.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/Herkunft.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 #include "model/channel/Wertebereich.h"
@@ -78,6 +79,12 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
                         int32_t start);
 std::string BlockAngepasst(const BlockVergleich& v, const std::vector<std::string>& geschrieben,
                            int32_t start);
+// The reason to refuse an object whose line `v.Zeile`, which the object
+// derives, does not fit the input it follows from: that input's line `k` of
+// `zeilen` (HerkunftsZeile) with its field and value, and the line.
+std::string PasstNichtZu(std::size_t k, const std::vector<std::string>& zeilen,
+                         const BlockVergleich& v, const std::vector<std::string>& geschrieben,
+                         int32_t start);
 // A line of a block that no object writes, named before the block is read
 // (its fields would be shifted, and a range error named instead): a family
 // marker inside the block ("Zeile 33: „vka“ gehört nicht dazu"), a control
@@ -117,12 +124,18 @@ struct EndeBefund {
   // The file's last line, file line `HalbesEnde` (0: none), ends in a lone
   // CR (DateiBlock::HalbesZeilenende): the file may have been cut there.
   int32_t HalbesEnde = 0;
+  // From file line `FremdeEndenAb` on (0: none), the line ends after the
+  // file's last value are of the kinds `FremdeEnden` rather than CR LF
+  // (DateiBlock::FremdeEndenAb): another program added them, maybe to a
+  // file cut short.
+  int32_t FremdeEndenAb = 0;
+  std::string FremdeEnden;
   // The object's reader completed what the block lacks at the file's end
   // (a restraint panel's anchor blocks): the file may have been cut there.
   bool Vervollstaendigt = false;
   bool Leer() const {
     return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty() && HalbesEnde == 0 &&
-           !Vervollstaendigt;
+           FremdeEndenAb == 0 && !Vervollstaendigt;
   }
 };
 // The note of the end (`name`, `nummer`: the object whose block it ends,
@@ -139,6 +152,10 @@ std::string FeldText(int32_t zeile, const std::string& feld);
 // is empty: the file may have been cut right before it; not the element's
 // own fault.
 std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten = false);
+// The same where that empty line is one of the empty lines from file line
+// `ab` up to the file's end (a cut right before a value, or before a text
+// ahead of it, given several line ends).
+std::string LeerBisEndeAbgelehnt(int32_t zeile, const std::string& feld, int32_t ab);
 // A value the object does not take on the last line the file holds (file
 // line `zeile`, field `feld`, text `wert`): the file may have been cut
 // inside it.
@@ -380,6 +397,16 @@ std::string ObjektErgaenzt(const T& o, const std::vector<std::string>& zeilen, i
   }
 }
 
+// Where a family's object holds what its block does not (a carrier's load
+// cases, which the project gives it when it opens), its
+// `FamilieKontrolle(o, gelesen)` (found by argument-dependent lookup) gives
+// the object read back from o's block what o holds beyond it, so that the
+// block is written as the opened project holds it.
+template <class T>
+void ObjektKontrolle(const T& o, T& gelesen) {
+  if constexpr (requires { FamilieKontrolle(o, gelesen); }) FamilieKontrolle(o, gelesen);
+}
+
 // After every block of a family was read, where a family needs it, its
 // `FamilieVerknuepfen(objekte, neuIndex, bloecke)` (found by
 // argument-dependent lookup) holds the links between its objects against
@@ -465,6 +492,7 @@ class FamilienFormat final : public FamilienLeser {
         } else {
           KontrollLaden(gelesen, s);
         }
+        ObjektKontrolle(o, gelesen);
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const StoredValueError& e) {
@@ -611,12 +639,16 @@ class FamilienFormat final : public FamilienLeser {
     std::string ueberzaehlig;  // lines after the end that refuse the block
     bool ganz = !pruefen;
     // No block ends with a key line: every key is followed by the lines of
-    // its block. A file whose last line is a key, or the start of one given
-    // a line end ("$Schr" of "$Schraube"), was cut there; read on, the
+    // its block, never by empty lines alone. A file whose last line is a
+    // key, or the start of one given a line end ("$Schr" of "$Schraube"),
+    // was cut there, also where more line ends follow it; read on, the
     // object would be named by the defaults of what it lost.
-    if (pruefen && !b.OhneZeilenende && !zeilen.empty() && zeilen.back().starts_with('$')) {
-      throw BlockIncompleteError(b.Startzeile + static_cast<int32_t>(zeilen.size()) - 1,
-                                 zeilen.back(), true);
+    if (pruefen && !b.OhneZeilenende) {
+      std::size_t k = zeilen.size();
+      while (k > 0 && zeilen[k - 1].empty()) --k;
+      if (k > 0 && zeilen[k - 1].starts_with('$')) {
+        throw BlockIncompleteError(b.Startzeile + static_cast<int32_t>(k) - 1, zeilen[k - 1], true);
+      }
     }
     if (pruefen) {
       ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
@@ -630,7 +662,12 @@ class FamilienFormat final : public FamilienLeser {
     try {
       // A line that belongs to no block is named as itself, not by what
       // the fields it shifts would say.
-      if (std::string fremd = FremdeZeile(zeilen, b.Text, b.Startzeile); !fremd.empty()) {
+      // Line ends another program added after the last value are line
+      // ends, whatever their kind: named with the end, not as a control
+      // character inside a line.
+      const std::string_view ohneFremdeEnden =
+          b.FremdeEndenAb > 0 ? b.Text.substr(0, b.Text.find_last_not_of("\r\n") + 1) : b.Text;
+      if (std::string fremd = FremdeZeile(zeilen, ohneFremdeEnden, b.Startzeile); !fremd.empty()) {
         if (offen &&
             !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
           throw BlockIncompleteError();
@@ -686,18 +723,29 @@ class FamilienFormat final : public FamilienLeser {
         // The last line the file holds, empty or cut short where the
         // object writes another value: a cut right before that value or
         // inside it, given a line end, leaves it so.
+        // So is an empty one followed by empty lines only, whatever number
+        // of line ends a cut before it was given.
         const auto gehalten = static_cast<int32_t>(
             ende.Anzahl > 0 ? ende.Ab - b.Startzeile : static_cast<int32_t>(zeilen.size()));
-        if (pruefen && ende.Entfernt.empty() && v.Zeile.Index == gehalten - 1 &&
+        const bool letzte = ende.Entfernt.empty() && v.Zeile.Index == gehalten - 1;
+        const bool leerBisEnde = v.Zeile.Datei.empty() && LeerBis(zeilen, v.Zeile.Index, gehalten);
+        int32_t leerAb = std::min(v.Zeile.Index, gehalten);
+        while (leerAb > 1 && zeilen[static_cast<std::size_t>(leerAb) - 1].empty()) --leerAb;
+        if (pruefen && (letzte || leerBisEnde) &&
             (v.Fehler == BlockVergleich::Art::Unlesbar ||
              v.Fehler == BlockVergleich::Art::KeineZahl)) {
           leerErgaenzt = static_cast<std::size_t>(v.Zeile.Index);
           const std::string feld = BlockFeld(geschrieben, v.Zeile.IndexGeschrieben);
+          const int32_t zeile = b.Startzeile + v.Zeile.Index;
           throw BlockUnreadableError(
-              v.Zeile.Datei.empty()
-                  ? LeerErgaenztAbgelehnt(b.Startzeile + v.Zeile.Index, feld, true)
-                  : AmEndeAbgelehnt(b.Startzeile + v.Zeile.Index, feld, v.Zeile.Datei));
+              !letzte                 ? LeerBisEndeAbgelehnt(zeile, feld, b.Startzeile + leerAb)
+              : v.Zeile.Datei.empty() ? LeerErgaenztAbgelehnt(zeile, feld, true)
+                                      : AmEndeAbgelehnt(zeile, feld, v.Zeile.Datei));
         }
+        // A line the object derives (a drawing script) refuses it by the
+        // input it follows from, where one is found.
+        if (const std::optional<std::size_t> k = HerkunftsZeile(v, zeilen, &Schreibt))
+          throw BlockUnreadableError(PasstNichtZu(*k, zeilen, v, geschrieben, b.Startzeile));
         throw BlockUnreadableError(BlockMangel(v, geschrieben, b.Startzeile));
       }
       GanzzahlFelderPruefen(v, zeilen, geschrieben, b.Startzeile);
@@ -747,8 +795,9 @@ class FamilienFormat final : public FamilienLeser {
         geschrieben.clear();
       }
       bool gehalten = false;
+      int32_t leerAb = 0;
       leerErgaenzt = LeerErgaenzteZeile(e, o->PlattenName, zeilen, geschrieben, ende, b.Startzeile,
-                                        pruefen, gehalten);
+                                        pruefen, gehalten, leerAb);
       // A fraction in a field of whole numbers, which its reader did not
       // take, is what the range check then found wanting ("12,4" as a
       // diameter left at 0): named as itself.
@@ -758,9 +807,10 @@ class FamilienFormat final : public FamilienLeser {
         // A value the end lacked, added empty, which the object does not
         // take empty (a catalogue name): the file may have been cut right
         // before it, which is no fault of the element's.
-        g.Grund =
-            LeerErgaenztAbgelehnt(b.Startzeile + static_cast<int32_t>(*leerErgaenzt),
-                                  BlockFeld(zeilen, static_cast<int32_t>(*leerErgaenzt)), gehalten);
+        const int32_t zeile = b.Startzeile + static_cast<int32_t>(*leerErgaenzt);
+        const std::string feld = BlockFeld(zeilen, static_cast<int32_t>(*leerErgaenzt));
+        g.Grund = leerAb > 0 ? LeerBisEndeAbgelehnt(zeile, feld, b.Startzeile + leerAb)
+                             : LeerErgaenztAbgelehnt(zeile, feld, gehalten);
       } else if (e.Zeile >= 0) {
         g.Grund = BereichZeile(e.Zeile, zeilen, b.Startzeile, e.ZeilenBefund);
       } else {
@@ -804,19 +854,23 @@ class FamilienFormat final : public FamilienLeser {
   // The last line the file held counts as well where it is empty (`pruefen`:
   // the file's last block): a cut right before that value, given a line end
   // (as an editor saves a file), leaves it so. `gehalten` says which it is.
-  static std::optional<std::size_t> LeerErgaenzteZeile(const StoredValueError& e,
-                                                       const std::string& name,
-                                                       const std::vector<std::string>& zeilen,
-                                                       const std::vector<std::string>& geschrieben,
-                                                       const EndeBefund& ende, int32_t start,
-                                                       bool pruefen, bool& gehalten) {
+  // So do the empty lines the file held before it, after its last value
+  // that is not empty: a cut given several line ends leaves them so
+  // (`leerAb`: the index of the first of them where the line is one of
+  // them and not the file's last, else 0; where empty lines after the
+  // block were dropped, its last line is not the file's).
+  static std::optional<std::size_t> LeerErgaenzteZeile(
+      const StoredValueError& e, const std::string& name, const std::vector<std::string>& zeilen,
+      const std::vector<std::string>& geschrieben, const EndeBefund& ende, int32_t start,
+      bool pruefen, bool& gehalten, int32_t& leerAb) {
     gehalten = false;
-    // Where empty lines after the block were dropped, its last line is not
-    // the file's.
-    if (!pruefen || zeilen.size() < 2 || !ende.Entfernt.empty()) return std::nullopt;
-    // The lines the file held, and with them the last one.
+    leerAb = 0;
+    if (!pruefen || zeilen.size() < 2) return std::nullopt;
+    // The lines the file held, and with them the last one and the empty
+    // ones before it.
     const int32_t ab = ende.Anzahl > 0 ? ende.Ab - start : static_cast<int32_t>(zeilen.size());
-    const int32_t von = ab - 1;
+    int32_t von = ab - 1;
+    while (von > 1 && zeilen[static_cast<std::size_t>(von) - 1].empty()) --von;
     const int32_t bis = ab + ende.Anzahl;
     if (von < 1 || static_cast<std::size_t>(bis) > zeilen.size()) return std::nullopt;
     const auto passt = [&e](const std::string& feld) {
@@ -829,7 +883,9 @@ class FamilienFormat final : public FamilienLeser {
       if (zeilen[static_cast<std::size_t>(k)].empty() && passt(BlockFeld(zeilen, k))) i = k;
     }
     if (i < von || i >= bis || !zeilen[static_cast<std::size_t>(i)].empty()) return std::nullopt;
-    gehalten = i == von;
+    const bool letzte = i == ab - 1 && ende.Entfernt.empty();
+    gehalten = letzte;
+    if (i < ab && !letzte) leerAb = von;
     return static_cast<std::size_t>(i);
   }
 
@@ -999,16 +1055,20 @@ class FamilienFormat final : public FamilienLeser {
   // The last value the file gives of block `z` (whole, as its object writes
   // it), which held its first `n` lines (file line of its key `start`):
   // the last line that is not empty (an empty line with its line end lost
-  // nothing); the key line itself only when the block gives no value. The
-  // last line the file held is that value also when it is an empty text: a
-  // cut right before a text, given a line end, leaves it empty.
+  // nothing); the key line itself only when the block gives no value. An
+  // empty text among the empty lines the file held after it is that value
+  // instead: a cut right before a text, given line ends, leaves it empty.
   static void LetzterWert(const std::vector<std::string>& z, std::size_t n, int32_t start,
                           Ende& e) {
     std::size_t k = std::min(n, z.size());
-    const bool leererText = k > 1 && z[k - 1].empty() && !TextZeilen(z, k - 1, k).empty();
-    if (!leererText) {
-      while (k > 1 && z[k - 1].empty()) --k;
-    }
+    std::size_t wert = k;
+    while (wert > 1 && z[wert - 1].empty()) --wert;
+    // Of the empty lines after the last value that is not empty, the first
+    // text: a cut right before it, given one line end or several, leaves it
+    // so, and the lines after it.
+    const std::vector<std::size_t> texte =
+        wert < k ? TextZeilen(z, wert, k) : std::vector<std::size_t>{};
+    k = texte.empty() ? wert : texte.front() + 1;
     if (k > 0) {
       e.WertZeile = start + static_cast<int32_t>(k - 1);
       e.WertFeld = BlockFeld(z, static_cast<int32_t>(k - 1));
@@ -1016,12 +1076,22 @@ class FamilienFormat final : public FamilienLeser {
     }
   }
 
-  // The file's last line ends in a lone CR (b.HalbesZeilenende): the end
-  // names it with the last value of block `zeilen` (as read so far).
+  // Whether lines [von, bis) of `z` are all empty (and there are any).
+  static bool LeerBis(const std::vector<std::string>& z, int32_t von, int32_t bis) {
+    if (von < 1 || von >= bis || static_cast<std::size_t>(bis) > z.size()) return false;
+    return std::all_of(z.begin() + von, z.begin() + bis,
+                       [](const std::string& x) { return x.empty(); });
+  }
+
+  // The file's last line ends in a lone CR (b.HalbesZeilenende), or its
+  // last lines in line ends another program added (b.FremdeEndenAb): the
+  // end names it with the last value of block `zeilen` (as read so far).
   static void HalbesEndeNennen(Ende& e, const std::vector<std::string>& zeilen,
                                const DateiBlock& b) {
-    if (b.HalbesZeilenende == 0) return;
+    if (b.HalbesZeilenende == 0 && b.FremdeEndenAb == 0) return;
     e.HalbesEnde = b.HalbesZeilenende;
+    e.FremdeEndenAb = b.FremdeEndenAb;
+    e.FremdeEnden = b.FremdeEnden;
     if (e.WertZeile == 0 && e.OhneEndeZeile == 0)
       LetzterWert(zeilen, zeilen.size(), b.Startzeile, e);
   }
@@ -1084,6 +1154,7 @@ class FamilienFormat final : public FamilienLeser {
         Ende e;
         e.Entfernt = LeereZeilenEntfernt(b.Startzeile + static_cast<int32_t>(soll),
                                          static_cast<int32_t>(n - soll));
+        LetzterWert(z, z.size(), b.Startzeile, e);
         return e;
       }
     }
@@ -1242,6 +1313,7 @@ class FamilienFormat final : public FamilienLeser {
       zeilen.resize(n);
       Ende e;
       e.Entfernt = LeereZeilenEntfernt(start + static_cast<int32_t>(n), ueber);
+      LetzterWert(zeilen, zeilen.size(), start, e);
       return e;
     }
     return {};

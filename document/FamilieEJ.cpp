@@ -143,6 +143,27 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
 std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
                             int32_t start) {
   if (!p.GetAnkerErgaenzt()) return {};
-  return karvelo::meldung::AnkerErgaenzt(start + static_cast<int32_t>(zeilen.size()),
-                                         AnkerMarken(zeilen).empty() ? 2 : 1);
+  const std::vector<std::size_t> marken = AnkerMarken(zeilen);
+  std::string t = karvelo::meldung::AnkerErgaenzt(start + static_cast<int32_t>(zeilen.size()),
+                                                  marken.empty() ? 2 : 1);
+  // The file's anchor whose type or level was not given: the default it
+  // holds until the user sets it.
+  if (marken.empty() || p.PKE.empty()) return t;
+  const TEinspannAnker& a = *p.PKE[static_cast<std::size_t>(p.GetErgaenzterAnker() == 0 ? 1 : 0)];
+  const struct {
+    bool offen;
+    std::size_t zeile;
+    std::string wert;
+  } felder[] = {
+      {p.GetAnkertypOffen(), TEinspannAnker::kTypZeile, a.GetAnkerTyp(true)},
+      {p.GetLaststufeOffen(), TEinspannAnker::kStufeZeile, karvelo::IntText(a.GetLaststufe())},
+  };
+  for (const auto& f : felder) {
+    const std::size_t i = marken.front() + 1 + f.zeile;
+    if (!f.offen || i >= zeilen.size() || zeilen[i] != "-") continue;
+    t += "; " + karvelo::meldung::AnkerwertNichtGegeben(
+                    start + static_cast<int32_t>(i),
+                    karvelo::BlockFeld(zeilen, static_cast<int32_t>(i)), f.wert);
+  }
+  return t;
 }

@@ -9,6 +9,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
+#include "document/TraegerLasten.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/PaarDetail.h"
@@ -361,6 +362,7 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   // is always named: its note stands first, outside the count of the link
   // findings.
   std::vector<std::string> lasten(FT.size());
+  const std::vector<std::vector<std::string>> vorher = karvelo::TraegerZeilen(FT);
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
@@ -383,6 +385,13 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
                                karvelo::LastenText(neu.Last, neu.WindDruck, neu.WindSog),
                                karvelo::LastenText(alt.Last, alt.WindDruck, alt.WindSog)));
       });
+  // The support loads each pair of a carrier now takes from the case that
+  // weighs on it most, which a file of an earlier version does not hold.
+  for (std::size_t i = 0; i < FT.size(); ++i) {
+    const std::string stuetzen =
+        karvelo::TraegerLastenGeaendert(*FT[i], vorher[i], bloecke[i], !lasten[i].empty());
+    if (!stuetzen.empty()) karvelo::Anhaengen(lasten[i], stuetzen);
+  }
   for (std::size_t i = 0; i < hinweise.size(); ++i) {
     if (saetze[i] > kGenannt)
       karvelo::Anhaengen(hinweise[i], meldung::UndWeitere(saetze[i] - kGenannt));

@@ -86,6 +86,16 @@ std::optional<karvelo::StoredValueError> FamilieVermerk(const TSchieneFertigteil
 std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& FT,
                                             const std::vector<int32_t>& neuIndex,
                                             const std::vector<karvelo::DateiBlock>& bloecke);
+// A panel carrying another one (its file block names the carried panel)
+// holds its support loads under the load cases the carried panel hands on
+// when the project opens (FamilieVerknuepfen): its block is compared
+// without them, which the links' step compares instead
+// (TraegerLastenGeaendert); saved, it writes them under the cases it holds
+// (FamilieKontrolle), as the opened project holds them.
+std::vector<std::string> FamilieDateiBlock(const TFertigteilHZ& p,
+                                           const std::vector<std::string>& zeilen,
+                                           std::vector<std::string> geschrieben);
+void FamilieKontrolle(const TFertigteilHZ& o, TFertigteilHZ& gelesen);
 // A restraint panel whose block held fewer than two anchor blocks gets the
 // missing anchors from its reader (GetAnkerErgaenzt) and writes more than
 // the file held: what it writes of the lines its block had (the common

@@ -264,6 +264,10 @@ std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend) {
   return Fuellen(T(fehlend > 1 ? 9958 : 9957), {IntText(zeile)});
 }
 
+std::string AnkerwertNichtGegeben(int32_t zeile, const std::string& feld, std::string_view wert) {
+  return Fuellen(T(9905), {IntText(zeile), FeldWorte(feld), Kurz(wert)});
+}
+
 std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
                                     std::string_view name, std::string_view neu,
                                     std::string_view alt) {
@@ -386,6 +390,18 @@ std::string BlockMangel(const BlockVergleich& v, const std::vector<std::string>&
   return F(9239, a);
 }
 
+std::string PasstNichtZu(std::size_t k, const std::vector<std::string>& zeilen,
+                         const BlockVergleich& v, const std::vector<std::string>& g,
+                         int32_t start) {
+  const auto i = static_cast<int32_t>(k);
+  std::vector<std::string> a = {IntText(start > 0 ? start + i : i + 1),
+                                FeldWorte(BlockFeld(zeilen, i)), meldung::Kurz(zeilen.at(k))};
+  for (std::string& w : Wo(v.Zeile, g, start)) a.push_back(std::move(w));
+  a.push_back(meldung::Kurz(v.Zeile.Datei));
+  a.push_back(meldung::Kurz(v.Zeile.Geschrieben));
+  return F(9902, a);
+}
+
 std::string BereichZeile(int32_t index, const std::vector<std::string>& block, int32_t start,
                          const std::string& befund) {
   BlockZeile z;
@@ -442,11 +458,22 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
     teile.push_back(F(9953, {IntText(e.Ab), IntText(e.Anzahl), pruefen}));
     genannt = true;
   }
-  if (!e.Entfernt.empty()) teile.push_back(e.Entfernt);
   if (e.HalbesEnde > 0) {
     teile.push_back(genannt ? F(9267, {IntText(e.HalbesEnde)})
                             : F(9268, {IntText(e.HalbesEnde), pruefen}));
     genannt = true;
+  }
+  if (e.FremdeEndenAb > 0) {
+    const std::string arten = ReplaceAll(e.FremdeEnden, ", ", T(9207));
+    teile.push_back(genannt ? F(9286, {IntText(e.FremdeEndenAb), arten})
+                            : F(9287, {IntText(e.FremdeEndenAb), arten, pruefen}));
+    genannt = true;
+  }
+  // Empty lines beyond the block may be line ends given to a file cut
+  // right before a text (which it leaves empty) or after an object.
+  if (!e.Entfernt.empty()) {
+    teile.push_back(genannt || e.WertZeile == 0 ? e.Entfernt : e.Entfernt + " (" + pruefen + ")");
+    genannt = genannt || e.WertZeile > 0;
   }
   if (e.Vervollstaendigt && !genannt) teile.push_back(F(9269, {pruefen}));
   return Join(teile, "; ");
@@ -454,6 +481,10 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
 
 std::string LeerErgaenztAbgelehnt(int32_t zeile, const std::string& feld, bool gehalten) {
   return F(gehalten ? 9293 : 9292, {IntText(zeile), FeldWorte(feld)});
+}
+
+std::string LeerBisEndeAbgelehnt(int32_t zeile, const std::string& feld, int32_t ab) {
+  return F(9289, {IntText(zeile), FeldWorte(feld), IntText(ab)});
 }
 
 std::string AmEndeAbgelehnt(int32_t zeile, const std::string& feld, const std::string& wert) {

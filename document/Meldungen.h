@@ -133,6 +133,10 @@ std::string VerbindungErgaenzt(int32_t zeile, std::string_view wert, std::string
 // (the second as the mirror image of the first) and the user must confirm
 // them.
 std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend);
+// A restraint anchor's type or level (file line `zeile`, field `feld`) the
+// file gives as "-", not given: the default `wert` holds until the user
+// sets it.
+std::string AnkerwertNichtGegeben(int32_t zeile, const std::string& feld, std::string_view wert);
 // - the additional loads stored (ZusatzLast and the two wind loads) are not
 //   those the carried panel `name` hands on: the carrier took `neu` in
 //   place of `alt` (both as the file writes them); `zeilen` are the file

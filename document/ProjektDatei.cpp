@@ -7,6 +7,7 @@
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/Dateiende.h"
 
 namespace karvelo {
 namespace {
@@ -1104,17 +1105,20 @@ namespace {
 // The first line of a text whose line end is two of them where the writer
 // writes one: CR CR LF (a CR before the CR LF), or LF CR (a CR after an LF
 // that does not begin a CR LF). Each makes an empty line that belongs to
-// no value, and shifts the lines after it.
+// no value, and shifts the lines after it. Line ends after the last value
+// shift nothing: they are a cut's end given line ends (Dateiende).
 struct GemischtesEnde {
   int32_t Zeile = 0;  // from 1
   std::string Text;
   std::string Ende;
 };
 std::optional<GemischtesEnde> GemischtesZeilenende(std::string_view text) {
+  const std::size_t letzterWert = text.find_last_not_of("\r\n");
   int32_t nr = 1;
   for (std::size_t pos = 0; pos < text.size(); ++nr) {
     const TextZeile z = ZeileAb(text, pos);
     const std::size_t e = pos + z.Inhalt.size();
+    if (letzterWert == std::string_view::npos || e > letzterWert) break;
     const std::string_view ende = text.substr(e, 3);
     if (ende == "\r\r\n") return GemischtesEnde{nr, std::string(z.Inhalt), "CR CR LF"};
     if (ende.substr(0, 2) == "\n\r" && ende != "\n\r\n")
@@ -1240,6 +1244,11 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
         std::any_of(std::begin(kMarker), std::end(kMarker),
                     [rest](std::string_view m) { return m.substr(0, rest.size()) == rest; });
     auto* bloecke = letzte ? &out.Texte[static_cast<std::size_t>(*letzte)] : nullptr;
+    // After half a line end (a lone CR in a file of CR LF lines) no value
+    // follows: what stands there is stray, and the file may have been cut
+    // between that CR and its LF.
+    const bool nachHalbemEnde =
+        ab > 0 && text[ab - 1] == '\r' && text.substr(0, ab).find("\r\n") != std::string_view::npos;
     const bool abtrennbar = ab > 0 && !blockAnfang && bloecke != nullptr && bloecke->has_value() &&
                             (*bloecke)->back().Text.size() > rest.size() &&
                             (letzteHatObjekt || nurSteuerzeichen);
@@ -1261,7 +1270,7 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
     letzter.Text = letzter.Text.substr(0, letzter.Text.size() - rest.size());
     // Whether they are the last line whose line end was removed is for the
     // block's reader to judge: the block must be whole with them.
-    if (letzteHatObjekt) letzter.OhneZeilenende = rest;
+    if (letzteHatObjekt && !nachHalbemEnde) letzter.OhneZeilenende = rest;
     const std::size_t rohEnde = bytes.find_last_of("\r\n");
     out.Nachspann = {
         zeile, std::string(rest),
@@ -1269,13 +1278,19 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
   }
   // A lone CR at the end of a file whose lines end in CR LF is half a line
   // end: a copy cut between the CR and the LF of a line reads as cut right
-  // after that line, at a block's end too. The last block's reader names
-  // it, and the last value and object read.
-  if (text.back() == '\r' && text.find("\r\n") != std::string_view::npos && letzte &&
-      out.Texte[static_cast<std::size_t>(*letzte)].has_value()) {
-    int32_t zeilen = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++zeilen) pos = ZeileAb(text, pos).Naechste;
-    out.Texte[static_cast<std::size_t>(*letzte)]->back().HalbesZeilenende = zeilen;
+  // after that line, at a block's end too. So are line ends of other kinds
+  // after the last value (a cut given line ends by another program).
+  // Judged on what is left once the stray bytes after the last line end
+  // are taken off. The last block's reader names them, and the last value
+  // and object read.
+  if (letzte && out.Texte[static_cast<std::size_t>(*letzte)].has_value()) {
+    const std::string_view ohneRest =
+        text.substr(0, text.size() - (out.Nachspann ? out.Nachspann->Text.size() : 0));
+    const Dateiende ende = EndeDerZeilen(ohneRest);
+    DateiBlock& letzter = out.Texte[static_cast<std::size_t>(*letzte)]->back();
+    letzter.HalbesZeilenende = ende.HalbesZeilenende;
+    letzter.FremdeEndenAb = ende.FremdeEndenAb;
+    letzter.FremdeEnden = ende.Arten;
   }
   if (alleFamilien) {
     for (int32_t f = 0; f < kFamilien; ++f) {

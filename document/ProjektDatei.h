@@ -119,6 +119,12 @@ struct DateiBlock {
   // (half a line end: the file may have been cut between the CR and the
   // LF, so that it reads as cut right at a block's end); 0 else.
   int32_t HalbesZeilenende = 0;
+  // The file's last block only: the file line (from 1) from which the line
+  // ends after the file's last value are other than CR LF, in a file whose
+  // lines end in CR LF (line ends another program added, maybe to a file
+  // cut short: Dateiende), and their kinds ("LF", "CR"); 0 else.
+  int32_t FremdeEndenAb = 0;
+  std::string FremdeEnden{};
 };
 // The lines of a block's bytes, split as DateiZeilen splits decoded text.
 std::vector<std::string> BlockZeilen(std::string_view text);

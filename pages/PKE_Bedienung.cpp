@@ -92,7 +92,7 @@ std::vector<TBedienung> PKE_Bedienungen() {
           TAenderung a;
           a.ID = P(k).AnkerSetzen();
           // The level chosen is the user's, as a level picked from the list.
-          if (a.ID >= 0) P(k).AnkerwerteBestaetigen();
+          if (a.ID >= 0) P(k).LaststufeBestaetigen();
           return a;
         }),
         BaumAnker);

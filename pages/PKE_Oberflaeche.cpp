@@ -590,6 +590,7 @@ void PKE_AnkertypSetzen(TFertigteilEJ& P, const std::string& Typ, float Laenge) 
     a.SetAnkertyp(Typ);
     if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
   });
+  P.AnkertypBestaetigen();
 }
 
 void PKE_LaststufeSetzen(TFertigteilEJ& P, int32_t Stufe, float Laenge) {
@@ -597,6 +598,7 @@ void PKE_LaststufeSetzen(TFertigteilEJ& P, int32_t Stufe, float Laenge) {
     a.SetLaststufe(Stufe);
     if (Laenge > kMitnahmeMinimum) a.SetLaenge(Laenge);
   });
+  P.LaststufeBestaetigen();
 }
 
 void PKE_MaterialSetzen(TFertigteilEJ& P, const std::string& Material) {

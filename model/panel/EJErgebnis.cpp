@@ -323,7 +323,8 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
   if (r.AnkerErgaenzt) {
-    // Both anchors the reader's: their type and level wait as well.
+    // Both anchors the reader's: their type and level wait as well, and so
+    // does each of them the user has not set.
     const int32_t id = p.ErgaenztHinweisId();
     r.Hinweis.Id(id);
     r.HinweisOhneMaengel.Id(id);

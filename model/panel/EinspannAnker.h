@@ -65,6 +65,10 @@ class TEinspannAnker : public TBauteil {
   void Laden(const karvelo::Section& s) override;
   // The four types the page offers: "PK-E", "PK-EJ", "PK-EA", "PK-EJA".
   static std::vector<std::string> Ankertypen();
+  // The lines of the block (from its "PK-E" line, 0) that hold the type and
+  // the load level, as SpeicherText writes them and Laden reads them.
+  static constexpr std::size_t kTypZeile = 32;
+  static constexpr std::size_t kStufeZeile = 33;
   // The profile steels the page offers, the standard one first: "1.4362",
   // "1.4062".
   static std::vector<std::string> Materialien();

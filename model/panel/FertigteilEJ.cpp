@@ -39,7 +39,9 @@ TFertigteilEJ::TFertigteilEJ(const TFertigteilEJ& o, KopieTag)
       AnkerGelesen(o.AnkerGelesen),
       AnkerErgaenzt(o.AnkerErgaenzt),
       ErgaenzterAnker(o.ErgaenzterAnker),
-      VorgabeAnker(o.VorgabeAnker) {
+      VorgabeAnker(o.VorgabeAnker),
+      TypOffen(o.TypOffen),
+      StufeOffen(o.StufeOffen) {
   PKE.reserve(o.PKE.size());
   for (const auto& a : o.PKE) PKE.push_back(BauteilKopie(*a));
 }

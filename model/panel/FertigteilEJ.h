@@ -389,12 +389,19 @@ class TFertigteilEJ : public TFertigteil {
   // anchor; while the anchor Laden added is unconfirmed, without it, and
   // while the values Laden gave both anchors are unconfirmed
   // (GetVorgabeAnker), without any anchor block: the panel as it was read,
-  // which opens completed again, asking for what its first open asked.
+  // which opens completed again, asking for what its first open asked. The
+  // type and the level while they are the reader's (GetAnkertypOffen,
+  // GetLaststufeOffen) are written "-", not given, so that they are asked
+  // for again.
   std::vector<std::string> SpeicherText() const override;
   // Reads a section into this new panel. The anchors follow the "$PKE"
   // blocks; with fewer than two, the panel keeps its first anchor (or a new
   // one at the default place) and adds its mirror image, and
-  // GetAnkerErgaenzt reports it. Ends with Neuberechnen.
+  // GetAnkerErgaenzt reports it. A first anchor block whose type or level
+  // is "-" (not given) gives the anchor the default one, which stays the
+  // reader's; a "-" there in a panel of two anchor blocks, or in a later
+  // anchor block, is left for the anchor's reader (which refuses it). Ends
+  // with Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
   // True when the last Laden had to add anchors, until the user confirms
   // their positions (AnkerErgaenzungQuittieren): the panel's results are
@@ -407,6 +414,8 @@ class TFertigteilEJ : public TFertigteil {
     AnkerErgaenzt = false;
     ErgaenzterAnker = -1;
     VorgabeAnker = false;
+    TypOffen = false;
+    StufeOffen = false;
   }
   // True while the last Laden found no anchor block at all and the anchors'
   // values (type, level, length, ...) are the defaults it gave them, until
@@ -414,15 +423,39 @@ class TFertigteilEJ : public TFertigteil {
   // (AnkerErgaenzungQuittieren).
   bool GetVorgabeAnker() const { return AnkerErgaenzt && VorgabeAnker; }
   // The user set the anchors' values: they are the user's, written as the
-  // panel's own; the position of the anchor Laden added still waits.
+  // panel's own; the position of the anchor Laden added still waits, and so
+  // do their type and level where the user did not set them.
   void AnkerwerteBestaetigen() { VorgabeAnker = false; }
+  // True while the anchors' type (level) is the default the last Laden gave
+  // them, the file holding none, until the user sets it
+  // (AnkertypBestaetigen, LaststufeBestaetigen) or confirms the positions.
+  bool GetAnkertypOffen() const { return AnkerErgaenzt && TypOffen; }
+  bool GetLaststufeOffen() const { return AnkerErgaenzt && StufeOffen; }
+  // The user set the anchors' type (level): a value of the anchors
+  // (AnkerwerteBestaetigen), and no longer the reader's.
+  void AnkertypBestaetigen() {
+    AnkerwerteBestaetigen();
+    TypOffen = false;
+  }
+  void LaststufeBestaetigen() {
+    AnkerwerteBestaetigen();
+    StufeOffen = false;
+  }
+  // Whether the last Laden read any anchor block.
+  bool GetAnkerAusDatei() const { return AnkerGelesen > 0; }
   // The string that says what the anchors Laden added still wait for, one
-  // text for the page's note and the save's message: 9604 while their
-  // values are the defaults (type, level and positions to confirm), 9601
-  // while only positions wait; 0 when no anchor was added.
+  // text for the page's note and the save's message: type, level and
+  // positions to confirm (9604, or 9612 where the file held one anchor),
+  // the type or the level still the default (9613, 9614), or only the
+  // positions (9601); 0 when no anchor was added.
   int32_t ErgaenztHinweisId() const {
     if (!AnkerErgaenzt) return 0;
-    return VorgabeAnker ? 9604 : 9601;
+    const bool typ = GetAnkertypOffen();
+    const bool stufe = GetLaststufeOffen();
+    if (typ && stufe) return GetAnkerAusDatei() ? 9612 : 9604;
+    if (typ) return 9613;
+    if (stufe) return 9614;
+    return 9601;
   }
 
   // The base's ranges, slab, handrail and railing values and the anchors'.
@@ -460,4 +493,8 @@ class TFertigteilEJ : public TFertigteil {
   int32_t ErgaenzterAnker = -1;
   // Laden found no anchor block: the first anchor holds the defaults too.
   bool VorgabeAnker = false;
+  // The anchors' type (level) is the default Laden gave them: the file held
+  // no anchor block, or "-" for it.
+  bool TypOffen = false;
+  bool StufeOffen = false;
 };

@@ -29,11 +29,15 @@ std::vector<std::string> TFertigteilEJ::SpeicherText() const {
   const bool ergaenzt =
       AnkerErgaenzt && PKE.size() == 2 && (ErgaenzterAnker == 0 || ErgaenzterAnker == 1);
   const bool keiner = ergaenzt && VorgabeAnker;
+  // The type and the level the user has not set yet are not given: the
+  // file asks for them again.
   int64_t n = 0;
   for (std::size_t i = 0; i < PKE.size() && !keiner; ++i) {
     if (ergaenzt && static_cast<int32_t>(i) == ErgaenzterAnker) continue;
     z.push_back("$PKE" + karvelo::IntText(n++));
-    const std::vector<std::string> b = PKE[i]->SpeicherText();
+    std::vector<std::string> b = PKE[i]->SpeicherText();
+    if (ergaenzt && TypOffen) b.at(TEinspannAnker::kTypZeile) = "-";
+    if (ergaenzt && StufeOffen) b.at(TEinspannAnker::kStufeZeile) = "-";
     z.insert(z.end(), b.begin(), b.end());
   }
   return z;
@@ -61,6 +65,8 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   AnkerErgaenzt = false;
   ErgaenzterAnker = -1;
   VorgabeAnker = false;
+  TypOffen = false;
+  StufeOffen = false;
   if (s.empty() || s[0] != "$Platte") return;
   TFertigteil::Laden(s);
 
@@ -68,9 +74,17 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   if (PKE.size() > l) PKE.resize(std::max<std::size_t>(l, 1));
   // The loads need two anchors. A section with fewer keeps the first one (the
   // file's, or the default one at its place) and adds its mirror image.
+  // Type and level not given stay the reader's only so: beside a second
+  // anchor block, the "-" the first one held is what refuses the panel.
+  if (PKE.size() >= 2) {
+    TypOffen = false;
+    StufeOffen = false;
+  }
   if (PKE.size() < 2) {
     AnkerErgaenzt = true;
     VorgabeAnker = l == 0;
+    TypOffen = TypOffen || l == 0;
+    StufeOffen = StufeOffen || l == 0;
     TEinspannAnker& a = *PKE[0];
     if (l == 0) {
       a.SetPosX(GetBreite() / 2 - GetBreite() / 5);
@@ -107,7 +121,22 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
       PKE.resize(i + 1);
       PKE[i] = std::make_unique<TEinspannAnker>();
     }
-    TeilLaden(*PKE[i], d, PlattenName, key.substr(key.find("$PKE") + 1));
+    // The first anchor's type and level not given ("-", a panel saved
+    // before the user chose them): the anchor keeps its default, which
+    // stays to be asked for (section line k + 1 holds block line k).
+    std::vector<std::string> zeilen;
+    if (i == 0) {
+      zeilen = d.lines();
+      const std::size_t typ = TEinspannAnker::kTypZeile + 1;
+      const std::size_t stufe = TEinspannAnker::kStufeZeile + 1;
+      TypOffen = zeilen.size() > typ && zeilen[typ] == "-";
+      StufeOffen = zeilen.size() > stufe && zeilen[stufe] == "-";
+      if (TypOffen) zeilen[typ] = PKE[i]->GetAnkerTyp(true);
+      if (StufeOffen) zeilen[stufe] = karvelo::IntText(PKE[i]->GetLaststufe());
+    }
+    const bool ersetzt = i == 0 && (TypOffen || StufeOffen);
+    TeilLaden(*PKE[i], ersetzt ? karvelo::Section(std::move(zeilen)) : d, PlattenName,
+              key.substr(key.find("$PKE") + 1));
     ++AnkerGelesen;
     return true;
   }

@@ -336,7 +336,13 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
 // A file cut between the CR and the LF of an object's last line reads as
 // one cut right after that object, whole: the lone CR is half a line end,
 // named with the last value and the last object read, after which objects
-// may be missing; so is a whole file whose final LF was removed.
+// may be missing; so is a whole file whose final LF was removed. The half
+// line end is judged on what is left once the stray bytes after it are
+// taken off (the NUL bytes an interrupted write leaves, a DOS end-of-file
+// byte, a blank, a tab, a no-break space, a form feed): they are named as
+// stray bytes beside it, never read as a value after it. A line end added
+// after the lone CR (CR CR LF at the end) is no control character but a
+// line end another program added, named so.
 TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheLastObject) {
   // The bytes before the n-th (from 0) object key `key`, their last line
   // end without its LF.
@@ -361,53 +367,93 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
        "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
       {"after the first panel on hangers", "altbestand.ftb", vor(altbestand, "$Platte", 1), 1,
        "Zeile 328 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Giebel Süd"},
+      // The anchor's built-in part name, empty in the file, is what a cut
+      // right before a name ("M4") leaves too.
       {"after the first restraint panel", "bruestung.fej", vor(AlleFej(), "$Platte", 1), 1,
-       "Zeile 195 (Einspannanker 2: Teilsicherheitsbeiwerte mit 20 % Reserve): „0“",
-       "Attika Nord 1"},
+       "Zeile 196 (Einspannanker 2: Detailname des Einbauteils): „“", "Attika Nord 1"},
       {"the final LF removed", "altbestand.ftb", altbestand.substr(0, altbestand.size() - 1), 3,
        "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Öffnung Hof"},
   };
+  const struct {
+    const char* was;
+    std::function<std::string(const std::string&)> bytes;  // after the lone CR
+  } streu[] = {
+      {"nothing", [](const std::string&) { return std::string(); }},
+      {"NUL bytes to the next 4 KiB",
+       [](const std::string& d) { return std::string(4096 - d.size() % 4096, '\0'); }},
+      {"a DOS end-of-file byte", [](const std::string&) { return std::string("\x1A"); }},
+      {"a blank", [](const std::string&) { return std::string(" "); }},
+      {"a tab", [](const std::string&) { return std::string("\t"); }},
+      {"a no-break space", [](const std::string&) { return std::string("\xC2\xA0"); }},
+      {"a form feed", [](const std::string&) { return std::string("\f"); }},
+  };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.was);
     ASSERT_EQ(f.datei.back(), '\r');
-    Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(f.datei, f.name);
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    const int32_t gelesen = f.name.ends_with(".krv")   ? d.FM.Anzahl()
-                            : f.name.ends_with(".fej") ? d.FE.Anzahl()
-                                                       : d.FT.Anzahl();
-    EXPECT_EQ(gelesen, f.objekte);
-    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(
-        Contains(hinweise, "die letzte Zeile der Datei, Zeile " +
-                               std::to_string(karvelo::DateiZeilen(f.datei).size()) +
+    const std::string zeile = std::to_string(karvelo::DateiZeilen(f.datei).size());
+    for (const auto& b : streu) {
+      SCOPED_TRACE(std::string(f.was) + ", then " + b.was);
+      const std::string rest = b.bytes(f.datei);
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(f.datei + rest, f.name);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const int32_t gelesen = f.name.ends_with(".krv")   ? d.FM.Anzahl()
+                              : f.name.ends_with(".fej") ? d.FE.Anzahl()
+                                                         : d.FT.Anzahl();
+      EXPECT_EQ(gelesen, f.objekte);
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(hinweise,
+                           "die letzte Zeile der Datei, Zeile " + zeile +
                                ", endet mit einem einzelnen CR (Byte 0D) statt mit CR LF: einem "
                                "halben Zeilenende, wie es eine zwischen CR und LF abgeschnittene "
                                "Datei hat (bitte prüfen Sie den letzten gelesenen Wert, " +
                                f.wert + ", und ob nach „" + f.objekt + "“ weitere Objekte fehlen"))
+          << hinweise;
+      EXPECT_EQ(Contains(hinweise, "steht hinter der letzten Zeile der Projektdatei"),
+                !rest.empty())
+          << hinweise;
+    }
+    // Given a line end after the lone CR, as an editor saves the file: the
+    // lone CR ends its line, the line ends after the last value are named
+    // as added, and the empty line they make beyond the block is dropped.
+    SCOPED_TRACE(std::string(f.was) + ", then CR LF");
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(f.datei + "\r\n", f.name);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_FALSE(Contains(hinweise, "Steuerzeichen")) << hinweise;
+    EXPECT_TRUE(Contains(hinweise, "enden die Zeilen am Ende der Datei mit CR statt mit CR LF") &&
+                Contains(hinweise, "bitte prüfen Sie den letzten gelesenen Wert, " +
+                                       std::string(f.wert) + ", und ob nach „" + f.objekt +
+                                       "“ weitere Objekte fehlen"))
         << hinweise;
   }
   // In English.
   const karvelo::SprachBereich englisch(karvelo::kEnglisch);
-  Dokument d;
-  const karvelo::DateiErgebnis e = d.AusText(faelle[0].datei, "schienen.krv");
-  ASSERT_TRUE(e.Ok()) << e.Meldung;
-  const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-  EXPECT_TRUE(
-      Contains(hinweise,
-               "the last line of the file, line 661, ends in a lone CR (byte 0D) instead "
-               "of CR LF: half a line end, as a file cut between the CR and the LF has "
-               "(please check the last value read, line 658 (permanent shear load of screw 4): "
-               "\"0\", and whether further objects are missing after \"Konsole Achse "
-               "A\""))
-      << hinweise;
+  for (const char* rest : {"", "\r\n"}) {
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(faelle[0].datei + rest, "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(
+        hinweise, *rest == 0 ? "the last line of the file, line 661, ends in a lone CR (byte 0D) "
+                               "instead of CR LF: half a line end, as a file cut between the CR "
+                               "and the LF has (please check the last value read, line 658 "
+                               "(permanent shear load of screw 4): \"0\", and whether further "
+                               "objects are missing after \"Konsole Achse A\""
+                             : "from line 661 on, the lines at the end of the file end in CR "
+                               "instead of CR LF, as line ends another program adds, also to a "
+                               "file cut short"))
+        << hinweise;
+  }
 }
 
 // A key cut short and given a line end ("$Schr" of "$Schraube"), or a key
 // whose block's lines are all missing, is where the file was cut: the file
 // is refused naming that line, not by the defaults of what the block lost
 // (the default screw "M10" once named as a value the file never held), and
-// says what the user can do.
+// says what the user can do. So it is given two line ends, or half of one
+// and the NUL bytes an interrupted write leaves, for a screw's key as for
+// the studs' key of a channel element.
 TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
   const struct {
     const char* was;
@@ -420,20 +466,36 @@ TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
        5},
       {"a channel element's screw, whole", "schienen.krv", Lesen("beispiele/schienen.krv"),
        "$Schraube", 9},
+      {"an older channel file's screw", "alt.vka", AlteVka(), "$Schraube", 5},
+      {"a channel element's studs", "schienen.krv", Lesen("beispiele/schienen.krv"), "$Kopfbolzen",
+       4},
+      {"an older channel file's studs, whole", "alt.vka", AlteVka(), "$Kopfbolzen", 11},
       {"a part of a panel on hangers", "altbestand.ftb", Lesen("beispiele/altbestand.ftb"), "$DZu2",
        3},
       {"a restraint anchor", "alt.fej", AlteFej(), "$PKE1", 3},
       {"a restraint panel's own block", "alt.fej", AlteFej(), "$EinspannPlatte", 1},
   };
+  const struct {
+    const char* was;
+    std::string bytes;
+  } enden[] = {
+      {"CR LF", "\r\n"},
+      {"LF", "\n"},
+      {"CR LF twice", "\r\n\r\n"},
+      {"LF twice", "\n\n"},
+      {"a lone CR and NUL bytes", std::string("\r") + std::string(8, '\0')},
+  };
   for (const auto& f : faelle) {
-    for (const char* ende : {"\r\n", "\n"}) {
-      SCOPED_TRACE(std::string(f.was) + (ende[0] == '\n' ? ", LF" : ", CR LF"));
+    for (const auto& ende : enden) {
+      SCOPED_TRACE(std::string(f.was) + ", " + ende.was);
       const std::size_t p = f.bytes.rfind(std::string("\n") + f.key + "\r\n") + 1;
-      const std::string datei = f.bytes.substr(0, p + f.rest) + ende;
-      const std::string zeile = std::to_string(karvelo::DateiZeilen(datei).size());
+      const std::string datei = f.bytes.substr(0, p + f.rest) + ende.bytes;
+      const std::string zeile =
+          std::to_string(karvelo::DateiZeilen(f.bytes.substr(0, p + f.rest)).size());
       Dokument d;
       const karvelo::DateiErgebnis e = d.AusText(datei, f.name);
-      ASSERT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      if (e.Ok()) continue;
       EXPECT_TRUE(Contains(e.Meldung, "Ihre letzte Zeile, Zeile " + zeile + " („" +
                                           std::string(f.key).substr(0, f.rest) +
                                           "“), ist der Schlüssel eines Blocks oder sein Anfang"))
@@ -753,12 +815,17 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
     }
     // Beside the seeded cuts, the cuts that leave a file of whole lines:
     // between the CR and the LF of the line before every object's key (an
-    // anchor's too), and of the file's last line, the LF lost; at a
-    // restraint panel's end before its anchor blocks also with the line
-    // end whole and with a line end added after it. Each is
-    // refused with the way back or names the last line and that objects
-    // may be missing.
-    const auto geschnitten = [&](const std::string& datei, const std::string& was, bool halb) {
+    // anchor's too), and of the file's last line, the LF lost, each also
+    // with stray bytes after the lone CR (the NUL bytes an interrupted
+    // write leaves, a DOS end-of-file byte, a blank, a tab, a no-break
+    // space, a form feed) and with a line end added after it (CR CR LF, CR
+    // LF at the end); at a restraint panel's end before its anchor blocks
+    // also with the line end whole and with a line end added after it.
+    // Each is refused with the way back or names the last line and that
+    // objects may be missing.
+    // `halb`: the file line of the lone CR (0: none).
+    const auto geschnitten = [&](const std::string& datei, const std::string& was,
+                                 std::size_t halb) {
       SCOPED_TRACE(b.name + ": " + was);
       Dokument d;
       const karvelo::DateiErgebnis e = d.AusText(datei, name);
@@ -771,51 +838,82 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       }
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
-      const std::string zeile = std::to_string(karvelo::DateiZeilen(datei).size());
-      if (halb) {
+      if (halb > 0) {
+        const std::string zeile = std::to_string(halb);
         EXPECT_TRUE(Contains(hinweise, "die letzte Zeile der Datei, Zeile " + zeile +
-                                           ", endet mit einem einzelnen CR (Byte 0D)"))
+                                           ", endet mit einem einzelnen CR (Byte 0D)") ||
+                    Contains(hinweise, "ab Zeile " + zeile +
+                                           " enden die Zeilen am Ende der Datei mit CR statt"))
             << hinweise;
       }
     };
+    // After the lone CR; "NUL" fills the file with NUL bytes to a whole
+    // number of 4 KiB blocks.
+    const std::string streu[] = {"", "NUL", "\x1A", " ", "\t", "\xC2\xA0", "\f", "\r\n"};
     for (std::size_t p = b.bytes.find("\r\n$"); p != std::string::npos;
          p = b.bytes.find("\r\n$", p + 1)) {
       const std::string key = karvelo::DateiZeilen(b.bytes.substr(p + 2, 16)).front();
       const bool anker = key.starts_with("$PKE");
       if (key != "$Platte" && key != "$VKA" && !anker) continue;
       const std::string vor = b.bytes.substr(0, p);
-      geschnitten(vor + "\r", "a lone CR before " + key + " at byte " + std::to_string(p), true);
+      const std::size_t halb = karvelo::DateiZeilen(vor + "\r").size();
+      for (const std::string& rest : streu) {
+        const std::string bytes = rest == "NUL" ? std::string(4096 - (p + 1) % 4096, '\0') : rest;
+        geschnitten(vor + "\r" + bytes,
+                    "a lone CR before " + key + " at byte " + std::to_string(p) + ", then " +
+                        std::to_string(bytes.size()) + " bytes",
+                    halb);
+      }
       if (key != "$PKE0") continue;
       for (const char* ende : {"\r\n", "\r\n\r\n"}) {
-        geschnitten(vor + ende, "cut before " + key + " at byte " + std::to_string(p), false);
+        geschnitten(vor + ende, "cut before " + key + " at byte " + std::to_string(p), 0);
       }
     }
-    geschnitten(b.bytes.substr(0, b.bytes.size() - 1), "the final LF lost", true);
-    // A text of the last block that a cut right before it, given a line end,
-    // leaves empty: named as the last value to check, or, where the object
-    // does not take it empty, the object left out, named as possibly cut.
+    geschnitten(b.bytes.substr(0, b.bytes.size() - 1), "the final LF lost", zeilen.size());
+    // A text of the last block that a cut right before it, given one, two
+    // or three line ends of any kind (LF, CR LF, CR), leaves empty: named
+    // as the last value to check, whatever empty lines follow it, or, where
+    // the object does not take it or a value after it empty, the object
+    // left out, named as possibly cut from the empty lines on. (Line ends
+    // that give back exactly the lines the cut took, CR LF as the file's,
+    // leave a file that cannot be told from a whole one.)
     std::size_t pos = ab;
     for (std::size_t i = block; i < zeilen.size(); ++i) {
       const std::size_t naechste = b.bytes.find("\r\n", pos) + 2;
       double zahl = 0;
       const std::string& z = zeilen[i];
       if (!z.empty() && z[0] != '$' && !karvelo::ParseDecimal(z, zahl)) {
-        for (const char* ende : {"\r\n", "\n"}) {
-          const std::string datei = b.bytes.substr(0, pos) + ende;
-          SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) emptied");
-          Dokument d;
-          const karvelo::DateiErgebnis e = d.AusText(datei, name);
-          const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-          if (!e.Ok()) {
-            EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
-          } else if (Contains(hinweise, "konnte nicht gelesen werden")) {
-            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
-                        Contains(hinweise, "abgeschnitten"))
-                << hinweise;
-          } else {
-            EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") &&
-                        Contains(hinweise, "eine abgeschnittene Datei endet ebenso"))
-                << hinweise;
+        // The first of the empty lines the cut file ends with.
+        std::size_t leer = i;
+        while (zeilen[leer - 1].empty()) --leer;
+        for (const char* ende : {"\r\n", "\n", "\r"}) {
+          for (int n = 1; n <= 3; ++n) {
+            std::string datei = b.bytes.substr(0, pos);
+            for (int k = 0; k < n; ++k) datei += ende;
+            if (std::string_view(ende) == "\r\n" && i + n == zeilen.size()) continue;
+            SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) emptied, " +
+                         std::to_string(n) + " × " +
+                         (*ende == '\n' ? "LF"
+                          : ende[1]     ? "CR LF"
+                                        : "CR"));
+            Dokument d;
+            const karvelo::DateiErgebnis e = d.AusText(datei, name);
+            const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+            if (!e.Ok()) {
+              EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig")) << e.Meldung;
+            } else if (Contains(hinweise, "konnte nicht gelesen werden")) {
+              EXPECT_TRUE(
+                  (Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (") ||
+                   Contains(hinweise, "ab Zeile " + std::to_string(leer + 1) +
+                                          " sind alle Zeilen bis zum Ende der Datei leer")) &&
+                  Contains(hinweise, "abgeschnitten"))
+                  << hinweise;
+            } else {
+              EXPECT_TRUE(Contains(hinweise, "den letzten gelesenen Wert, Zeile " +
+                                                 std::to_string(i + 1) + " (") &&
+                          Contains(hinweise, "eine abgeschnittene Datei endet ebenso"))
+                  << hinweise;
+            }
           }
         }
       }

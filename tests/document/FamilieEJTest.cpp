@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,28 +259,72 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
     EXPECT_EQ((*q)->SpeicherText(), p.SpeicherText());
     ASSERT_EQ((*q)->PKE.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ((*q)->PKE[i]->GetPosX(), p.PKE[i]->GetPosX());
-    // Where the file held no anchor, values the user gives the anchors
-    // (a level) make them the user's: saved, the panel holds its first
-    // anchor with them, and only the position of the second is asked for.
+    // Where the file held no anchor, a value the user gives the anchors (the
+    // stainless box) makes them the user's: saved, the panel holds its first
+    // anchor with it, and the position of the second is asked for. Their
+    // type and level stay the reader's until the user sets each: saved as
+    // not given ("-"), they open with the defaults and are asked for again,
+    // named by their lines; a level set is the user's, the type still asked.
     if (f.beide) {
       karvelo::Dokument werte(Detailnamen::AusDatei);
       ASSERT_TRUE(werte.AusText(karvelo::ZeilenAlsDatei(f.datei), f.pfad).Ok());
       TFertigteilEJ& x = **std::find_if(werte.FE.Objekte.begin(), werte.FE.Objekte.end(),
                                         [&f](const auto& y) { return y->PlattenName == f.platte; });
-      for (auto& a : x.PKE) a->SetLaststufe(4);
+      for (auto& a : x.PKE) a->SetBewehrung_Edelstahl(true);
       x.AnkerwerteBestaetigen();
-      EXPECT_TRUE(x.GetAnkerErgaenzt());
-      karvelo::Dokument v(Detailnamen::AusDatei);
-      const karvelo::DateiErgebnis r = v.AusText(werte.DateiText(), "b.krv");
-      ASSERT_TRUE(r.Ok()) << r.Meldung;
-      ASSERT_EQ(r.Hinweise.size(), 1u) << ::testing::PrintToString(r.Hinweise);
-      EXPECT_NE(r.Hinweise[0].find("fehlt der Block des zweiten"), std::string::npos)
-          << r.Hinweise[0];
-      const TFertigteilEJ& y =
-          **std::find_if(v.FE.Objekte.begin(), v.FE.Objekte.end(),
-                         [&f](const auto& z) { return z->PlattenName == f.platte; });
-      for (const auto& a : y.PKE) EXPECT_EQ(a->GetLaststufe(), 4);
-      EXPECT_TRUE(y.GetAnkerErgaenzt());
+      const struct {
+        const char* was;
+        std::function<void(TFertigteilEJ&)> setzen;
+        bool typ;    // asked for after the save
+        bool stufe;  // asked for after the save
+      } schritte[] = {
+          {"the stainless box", [](TFertigteilEJ&) {}, true, true},
+          {"then the level",
+           [](TFertigteilEJ& y) {
+             for (auto& a : y.PKE) a->SetLaststufe(4);
+             y.LaststufeBestaetigen();
+           },
+           true, false},
+          {"then the type",
+           [](TFertigteilEJ& y) {
+             for (auto& a : y.PKE) a->SetAnkertyp("PK-E");
+             y.AnkertypBestaetigen();
+           },
+           false, false},
+      };
+      for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.was);
+        schritt.setzen(x);
+        EXPECT_TRUE(x.GetAnkerErgaenzt());
+        karvelo::Dokument v(Detailnamen::AusDatei);
+        const karvelo::DateiErgebnis r = v.AusText(werte.DateiText(), "b.krv");
+        ASSERT_TRUE(r.Ok()) << r.Meldung;
+        ASSERT_EQ(r.Hinweise.size(), 1u) << ::testing::PrintToString(r.Hinweise);
+        const std::string& h = r.Hinweise[0];
+        EXPECT_NE(h.find("fehlt der Block des zweiten"), std::string::npos) << h;
+        EXPECT_EQ(h.find("(Einspannanker 1: Ankertyp): „-“, nicht gegeben; bis er gewählt ist, "
+                         "gilt der Vorgabewert „PK-EJ“") != std::string::npos,
+                  schritt.typ)
+            << h;
+        EXPECT_EQ(h.find("(Einspannanker 1: Laststufe): „-“, nicht gegeben; bis er gewählt ist, "
+                         "gilt der Vorgabewert „1“") != std::string::npos,
+                  schritt.stufe)
+            << h;
+        const TFertigteilEJ& y =
+            **std::find_if(v.FE.Objekte.begin(), v.FE.Objekte.end(),
+                           [&f](const auto& z) { return z->PlattenName == f.platte; });
+        EXPECT_TRUE(y.GetAnkerErgaenzt());
+        EXPECT_FALSE(y.GetVorgabeAnker());
+        EXPECT_EQ(y.GetAnkertypOffen(), schritt.typ);
+        EXPECT_EQ(y.GetLaststufeOffen(), schritt.stufe);
+        for (const auto& a : y.PKE) {
+          EXPECT_TRUE(a->GetBewehrung_Edelstahl());
+          EXPECT_EQ(a->GetLaststufe(), schritt.stufe ? 1 : 4);
+          EXPECT_EQ(a->GetAnkerTyp(true), schritt.typ ? "PK-EJ" : "PK-E");
+        }
+        // Saved again as it was read.
+        EXPECT_EQ(v.DateiText(), werte.DateiText());
+      }
     }
     // Confirmed and saved, it holds both anchors and reads back without a
     // note.

@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
@@ -405,6 +407,90 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     EXPECT_LT(b.find("die Platte „C“"), b.find("steht schon in Zeile")) << b;
     EXPECT_TRUE(karvelo::Contains(b, "und 3 weitere")) << b;
     EXPECT_NEAR(h.FT[1].GetZusatzLast(), d.FT[1].GetZusatzLast(), 1e-4);
+  }
+}
+
+// A carrier whose file holds its support loads under one case of what it
+// carries (as an earlier version verified it, for the carried panel's first
+// lower support) reopens with each pair holding the case that weighs on it
+// most: every support load that changes is named by its line with both
+// values, as every load opening derives anew is, in a project file as in
+// an older hanger file; saved, it opens without a note.
+TEST_F(PlattenVerknuepfungTest, ACarriersSupportLoadsTakenAfreshOnOpeningAreNamed) {
+  karvelo::Dokument d;
+  d.FT.Objekte.push_back(std::make_unique<TFertigteilHZ>());
+  d.FT[0].PlattenName = "Träger";
+  d.FT[1].PlattenName = "Getragen";
+  d.FT[1].BauteileInit("DS", "H1", "VD");
+  d.FT[0].SetZusPlatte(1, "Getragen");
+  d.FT[1].SetVerbindung(0);
+  // The carried panel's two lower supports hand on loads of their own: the
+  // first's wind governs the carrier and its upper pair, the second's dead
+  // load its lower pair.
+  TFertigteilHZ& getragen = d.FT[1];
+  getragen.SetLastenSymmetrisch(false);
+  const float lasten[4][3] = {{3, 1, -1.5f}, {3, 1, -1.5f}, {0.5f, 4, -8}, {9, 0.2f, -0.2f}};
+  for (int32_t k = 0; k < 4; ++k) {
+    TBauteil& t = getragen.Bauteil(TFertigteilHZ::kDZo1 + k);
+    t.SetDrucklast(lasten[k][0]);
+    t.SetWindDruck(lasten[k][1]);
+    t.SetWindsog(lasten[k][2]);
+  }
+  d.HZNeuberechnen(1);
+  ASSERT_EQ(d.FT[0].GetZusatzFaelle().size(), 2u);
+  ASSERT_EQ(d.FT[0].GetZusatzMassgebend(), 0);
+  ASSERT_EQ(d.FT[0].GetPaarFall(), (std::array<int32_t, 2>{0, 1}));
+  // The carrier as an earlier version wrote it: its additional loads are
+  // those it holds now, its lower pair's loads another case's.
+  const auto frueher = d.FT[0].Clone();
+  frueher->SetZusatzFaelle({d.FT[0].GetZusatzFaelle().front()});
+  frueher->Neuberechnen();
+  const Zeilen alt = karvelo::AlsDateiZeilen(frueher->SpeicherText());
+  const Zeilen neu = karvelo::AlsDateiZeilen(d.FT[0].SpeicherText());
+  ASSERT_EQ(alt.size(), neu.size());
+  Zeilen z = karvelo::DateiZeilen(d.DateiText());
+  const auto platte =
+      static_cast<std::size_t>(std::find(z.begin(), z.end(), "$Platte") - z.begin());
+  ASSERT_EQ(Zeilen(z.begin() + static_cast<std::ptrdiff_t>(platte),
+                   z.begin() + static_cast<std::ptrdiff_t>(platte + neu.size())),
+            neu);
+  std::copy(alt.begin(), alt.end(), z.begin() + static_cast<std::ptrdiff_t>(platte));
+  // The support loads it now writes otherwise, by their lines.
+  std::vector<std::string> erwartet;
+  for (std::size_t k = 0; k < neu.size(); ++k) {
+    const std::string feld = karvelo::BlockFeld(neu, static_cast<int32_t>(k));
+    if (alt[k] == neu[k] || feld.starts_with("Zusatz")) continue;
+    erwartet.push_back("Zeile " + std::to_string(platte + k + 1) + " (" + karvelo::FeldWorte(feld) +
+                       "): " + neu[k] + " statt " + alt[k] + " aus der Datei");
+  }
+  ASSERT_FALSE(erwartet.empty());
+  const auto fej = static_cast<std::ptrdiff_t>(std::find(z.begin(), z.end(), "fej") - z.begin());
+  const struct {
+    const char* name;
+    std::string text;
+  } dateien[] = {
+      {"traeger.krv", karvelo::ZeilenAlsDatei(z)},
+      {"traeger.ftb", karvelo::ZeilenAlsDatei(Zeilen(z.begin(), z.begin() + fej))},
+  };
+  for (const auto& f : dateien) {
+    SCOPED_TRACE(f.name);
+    karvelo::Dokument g;
+    const karvelo::DateiErgebnis e = g.AusText(f.text, f.name);
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], "Platte „Träger“ wurde beim Öffnen angepasst"))
+        << e.Hinweise[0];
+    EXPECT_FALSE(karvelo::Contains(e.Hinweise[0], "gibt dieser Platte die Zusatzlasten"))
+        << e.Hinweise[0];
+    // The first eight by their lines, the rest counted.
+    for (std::size_t k = 0; k < std::min<std::size_t>(erwartet.size(), 8); ++k)
+      EXPECT_TRUE(karvelo::Contains(e.Hinweise[0], erwartet[k])) << erwartet[k] << "\n"
+                                                                 << e.Hinweise[0];
+    EXPECT_TRUE(g.FT[0].SpeicherText() == d.FT[0].SpeicherText());
+    karvelo::Dokument wieder;
+    const karvelo::DateiErgebnis w = wieder.AusText(g.DateiText(), "traeger.krv");
+    ASSERT_TRUE(w.Ok()) << w.Meldung;
+    EXPECT_TRUE(w.Hinweise.empty()) << karvelo::Join(w.Hinweise, "\n");
   }
 }
 

@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Text.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
+#include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -69,3 +72,40 @@ TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
 }
 
 }  // namespace
+
+// A value that gives a hanger another drawing script than its block holds
+// (an air gap that makes the angle flat) is refused by its own line, which
+// the note names with the line it affects, not by that line alone: the
+// script is what the object derives from it. So in every format that holds
+// hangers.
+TEST_F(RefusedValuesTest, AValueADerivedLineDoesNotFitIsNamedByItsOwnLine) {
+  const struct {
+    const char* datei;
+    const char* name;
+  } dateien[] = {
+      {"beispiele/fassade.krv", "fassade.krv"},
+      {"beispiele/altbestand.ftb", "altbestand.ftb"},
+  };
+  for (const auto& f : dateien) {
+    for (const char* luft : {"109,22", "50"}) {
+      SCOPED_TRACE(std::string(f.name) + ", air gap " + luft);
+      std::vector<std::string> z = karvelo::DateiZeilen(
+          karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + f.datei));
+      const auto pkh2 =
+          static_cast<std::size_t>(std::find(z.begin(), z.end(), "$PKH2") - z.begin());
+      ASSERT_LT(pkh2 + 4, z.size());
+      z[pkh2 + 4] = luft;  // the right hanger's air gap
+      Dokument d;
+      const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), f.name);
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(karvelo::Contains(hinweise, "fehlt im geöffneten Projekt: Zeile " +
+                                                  std::to_string(pkh2 + 5) +
+                                                  " (Hängezuganker rechts: Luftschicht): „" + luft +
+                                                  "“ passt nicht zu Zeile "))
+          << hinweise;
+      EXPECT_TRUE(karvelo::Contains(hinweise, "(Hängezuganker rechts: Zeichnungsskript)"))
+          << hinweise;
+    }
+  }
+}

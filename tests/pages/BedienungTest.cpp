@@ -355,7 +355,9 @@ TEST_F(BedienungTest, RestraintAnchorRowsChangeThePanelAndNameWhatFollows) {
 // A restraint panel read without any anchor block holds two anchors with
 // the reader's defaults, written as none until the user sets them: every
 // row that sets the anchors' values makes them the user's (the position
-// of the added anchor still waits); a row of the panel does not.
+// of the added anchor still waits); a row of the panel does not. Of the
+// anchors' type and level only what the row sets becomes the user's; the
+// other is written as not given ("-") and asked for again.
 TEST_F(BedienungTest, AnAnchorRowMakesTheAnchorsTheReaderGaveDefaultsTheUsers) {
   using enum TBedienArt;
   const struct {
@@ -363,16 +365,18 @@ TEST_F(BedienungTest, AnAnchorRowMakesTheAnchorsTheReaderGaveDefaultsTheUsers) {
     TBedienArt art;
     TBedienEreignis ereignis;
     bool anker;
+    bool typ;    // the row sets the type
+    bool stufe;  // the row sets the level
   } faelle[] = {
-      {"CB_PKE_Ankertyp", Auswahl, Item(1, "PK-EJ"), true},
-      {"CB_PKE_Profiltyp", Auswahl, Item(3), true},
-      {"CB_PKE_Material", Auswahl, Item(1, "A4"), true},
-      {"CB_PKE_ProfilLaenge", Auswahl, Item(0), true},
-      {"Btn_PKE_Laststufe", Klick, {}, true},
-      {"Ch_PKE_Edelstahlbewehrung", Haken, Box(true), true},
-      {"Ch_PKE_BetondeckungInnen", Haken, Box(true), true},
-      {"CB_PKE_W_Windlastzone", Auswahl, Item(1), false},
-      {"Ch_PKE_Wind_Innen_Oben", Haken, Box(true), false},
+      {"CB_PKE_Ankertyp", Auswahl, Item(1, "PK-EJ"), true, true, false},
+      {"CB_PKE_Profiltyp", Auswahl, Item(3), true, false, true},
+      {"CB_PKE_Material", Auswahl, Item(1, "A4"), true, false, false},
+      {"CB_PKE_ProfilLaenge", Auswahl, Item(0), true, false, false},
+      {"Btn_PKE_Laststufe", Klick, {}, true, false, true},
+      {"Ch_PKE_Edelstahlbewehrung", Haken, Box(true), true, false, false},
+      {"Ch_PKE_BetondeckungInnen", Haken, Box(true), true, false, false},
+      {"CB_PKE_W_Windlastzone", Auswahl, Item(1), false, false, false},
+      {"Ch_PKE_Wind_Innen_Oben", Haken, Box(true), false, false, false},
   };
   std::vector<std::string> ohneAnker = TFertigteilEJ().SpeicherText();
   ohneAnker.erase(std::find(ohneAnker.begin(), ohneAnker.end(), "$PKE0"), ohneAnker.end());
@@ -391,8 +395,14 @@ TEST_F(BedienungTest, AnAnchorRowMakesTheAnchorsTheReaderGaveDefaultsTheUsers) {
     ed.Bedienen(Familie::EJ, Zeile(karvelo::PKE_Bedienungen(), f.control, f.art), e, dialoge);
     EXPECT_EQ(p.GetVorgabeAnker(), !f.anker);
     EXPECT_TRUE(p.GetAnkerErgaenzt());
+    EXPECT_EQ(p.GetAnkertypOffen(), !f.typ);
+    EXPECT_EQ(p.GetLaststufeOffen(), !f.stufe);
     const std::vector<std::string> block = p.SpeicherText();
     EXPECT_EQ(std::count(block.begin(), block.end(), "$PKE0"), f.anker ? 1 : 0);
+    if (!f.anker) continue;
+    const auto a = std::find(block.begin(), block.end(), "$PKE0") + 1;
+    EXPECT_EQ(*(a + TEinspannAnker::kTypZeile) == "-", !f.typ);
+    EXPECT_EQ(*(a + TEinspannAnker::kStufeZeile) == "-", !f.stufe);
   }
 }
 

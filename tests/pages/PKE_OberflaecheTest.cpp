@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -718,8 +719,9 @@ TEST_F(PKE_OberflaecheTest, AnchorsAddedOnReadingFailUntilAPositionIsEntered) {
 // Anchors the reader gave its defaults (the file held no anchor block) ask
 // for type, level and positions; the panel is saved without them. A value
 // typed for the anchors makes them the user's (saved as the panel's first
-// anchor, the added one's position still asked for); a value of the panel
-// does not; a position confirms all.
+// anchor, the added one's position still asked for), but not their type and
+// level, which are asked for until the user sets each (saved as not given,
+// "-"); a value of the panel does not; a position confirms all.
 TEST_F(PKE_OberflaecheTest, AnchorsWithTheReadersDefaultsAskForTypeLevelAndPosition) {
   std::vector<std::string> block = TFertigteilEJ().SpeicherText();
   block.erase(std::find(block.begin(), block.end(), "$PKE0"), block.end());
@@ -745,8 +747,22 @@ TEST_F(PKE_OberflaecheTest, AnchorsWithTheReadersDefaultsAskForTypeLevelAndPosit
     Eingeben(edit, "4");
     EXPECT_FALSE(p.GetVorgabeAnker());
     EXPECT_TRUE(p.GetAnkerErgaenzt());
-    EXPECT_TRUE(hinweis(p, 9601));
+    EXPECT_TRUE(hinweis(p, 9604));
     EXPECT_EQ(anker(p), 1);
+    // Type and level, each as the user sets it.
+    const auto typUndStufe = [](const TFertigteilEJ& x) {
+      const std::vector<std::string> z = x.SpeicherText();
+      const auto a = std::find(z.begin(), z.end(), "$PKE0") + 1;
+      return std::make_pair(*(a + TEinspannAnker::kTypZeile), *(a + TEinspannAnker::kStufeZeile));
+    };
+    EXPECT_EQ(typUndStufe(p), std::make_pair(std::string("-"), std::string("-")));
+    karvelo::PKE_LaststufeSetzen(p, 3, 0);
+    EXPECT_TRUE(hinweis(p, 9613));
+    EXPECT_EQ(typUndStufe(p), std::make_pair(std::string("-"), std::string("3")));
+    karvelo::PKE_AnkertypSetzen(p, "PK-E", 0);
+    EXPECT_TRUE(hinweis(p, 9601));
+    EXPECT_EQ(typUndStufe(p), std::make_pair(std::string("PK-E"), std::string("3")));
+    EXPECT_TRUE(p.GetAnkerErgaenzt());
     Eingeben("TE_PKE_AnkerPos3", "60");
     EXPECT_FALSE(p.GetAnkerErgaenzt());
     EXPECT_FALSE(hinweis(p, 9601) || hinweis(p, 9604));
