@@ -7,6 +7,7 @@
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/OhneZahl.h"
 
 namespace karvelo {
 namespace {
@@ -701,43 +702,39 @@ bool ZahlZeile(const std::string& zeile) {
   return z == "-" || z == "\u221E" || z == "-\u221E";
 }
 
-bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
+// Whether a block was written with three places of every decimal, as
+// earlier versions wrote the panels' blocks ("4200,000"): it holds a
+// decimal of three places that ends in a zero, which the shortest text of a
+// float never does.
+bool DreiStellen(const std::vector<std::string>& block) {
+  return std::any_of(block.begin(), block.end(), [](const std::string& z) {
+    double x = 0;
+    return z.size() > 4 && z.back() == '0' && (z[z.size() - 4] == ',' || z[z.size() - 4] == '.') &&
+           Stellen(z) == 3 && ParseDecimal(z, x);
+  });
+}
+
+// Whether a line of the file holds what the object writes there. Model
+// values are floats: a number is the same value when it reads as the same
+// float, whatever its text ("1,35", "1,35000002384186", "4200,000"). In a
+// block of three places (`dreiStellen`) a number the object holds with more
+// places is the file's value in its own rounding where the version that
+// wrote it would have written the file's text for it (Runden to three
+// places of the float); any other value the save writes differently from
+// the file is another value, however close.
+bool GleicheZeile(const std::string& datei, const std::string& geschrieben,
+                  bool dreiStellen = false) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
   double x = 0;
   double y = 0;
   if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;
-  // Model values are kept as floats: "1,35" and the "1,35000002384186" the
-  // writer makes of the float it reads are the same value.
   constexpr double kFloatMax = std::numeric_limits<float>::max();
-  if (std::fabs(x) <= kFloatMax && std::fabs(y) <= kFloatMax &&
-      static_cast<float>(x) == static_cast<float>(y))
-    return true;
-  // A whole number as written holds no places to round to: a fraction in
-  // the file is another value ("20,4" is no "20"), whatever it rounds to.
-  int32_t ganz = 0;
-  if (IstBruch(datei) && ParseInt(geschrieben, ganz)) return false;
-  // A file that writes fewer places (an earlier version wrote three of
-  // every panel's decimal, this one writes each as its float's shortest
-  // text): the object's number at the file's places. A whole number in the
-  // file is held to the writer's places below.
-  const int32_t sd = Stellen(datei);
-  if (sd > 0 && sd < Stellen(geschrieben)) {
-    double f = 1;
-    for (int32_t i = 0; i < std::min(sd, 17); ++i) f *= 10;
-    if (std::fabs(RoundHalfEven(y * f) / f - x) <= std::max(0.25 / f, 1e-9 * std::fabs(x)))
-      return true;
-  }
-  // The file's number, read with its own separator, at the places the
-  // writer writes (a file of the other decimal style writes 14 or 15 places
-  // of a float, all of which count). Two numbers at st places differ by a
-  // whole unit of the last place or not at all.
-  const int32_t st = std::min(Stellen(geschrieben), 17);
-  double faktor = 1;
-  for (int32_t i = 0; i < st; ++i) faktor *= 10;
-  const double gerundet = RoundHalfEven(x * faktor) / faktor;
-  const double toleranz = std::max(0.25 / faktor, 1e-9 * std::max(1.0, std::fabs(y)));
-  return std::fabs(gerundet - y) <= toleranz;
+  if (std::fabs(x) > kFloatMax || std::fabs(y) > kFloatMax) return false;
+  if (static_cast<float>(x) == static_cast<float>(y)) return true;
+  if (!dreiStellen || Stellen(datei) != 3 || std::fabs(x) >= 1e12) return false;
+  const double gehalten = static_cast<float>(y);
+  return RoundHalfEven(gehalten * 1000) == RoundHalfEven(x * 1000);
 }
 
 // The first line (index in the block, from 1) where a project block differs
@@ -924,19 +921,20 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
     }
   }
   const std::size_t n = std::min(datei.size(), geschrieben.size());
+  const bool drei = DreiStellen(dateiBlock);
   if (datei.size() != geschrieben.size()) {
     // A line lost or added: the first line that differs shows where. Where
     // every line before the end reads as its object writes it but for the
     // numbers the reader brings into their range (an older file's values),
     // the lines were lost or added at the end.
-    const auto wieGeschrieben = [](const std::string& a, const std::string& b) {
-      return GleicheZeile(a, b) || (ZahlZeile(a) && ZahlZeile(b));
+    const auto wieGeschrieben = [drei](const std::string& a, const std::string& b) {
+      return GleicheZeile(a, b, drei) || (ZahlZeile(a) && ZahlZeile(b));
     };
     std::size_t i = 0;
     while (i < n && wieGeschrieben(datei[i], geschrieben[i])) ++i;
     if (i < n) {
       i = 0;
-      while (i < n && GleicheZeile(datei[i], geschrieben[i])) ++i;
+      while (i < n && GleicheZeile(datei[i], geschrieben[i], drei)) ++i;
     }
     v.Fehler = datei.size() < geschrieben.size() ? BlockVergleich::Art::Vorzeitig
                                                  : BlockVergleich::Art::Ueberzaehlig;
@@ -948,13 +946,19 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
       int32_t ganz = 0;
       if (ParseInt(geschrieben[i], ganz)) v.Ganzzahlig.push_back(zeile(i));
     }
-    if (GleicheZeile(datei[i], geschrieben[i])) continue;
+    if (GleicheZeile(datei[i], geschrieben[i], drei)) continue;
     // A value the object holds as no number ("-") where the file holds a
     // number, or the other way round, is a value the object derives anew
     // (support loads of a layout they cannot be distributed on, in a file
     // of an earlier version): taken as the object holds it, and named.
     const bool zahlErwartet = ZahlZeile(geschrieben[i]);
-    const bool zahl = ZahlZeile(datei[i]);
+    // A text of no number stands only where the writer writes one (a
+    // whole number, a flag, a length never is one): elsewhere it is no
+    // number as any other text.
+    const bool zahl = ZahlZeile(datei[i]) &&
+                      (!IstOhneZahl(datei[i]) ||
+                       OhneZahlErlaubt(BlockFeld(geschriebenBlock, zeile(i).IndexGeschrieben),
+                                       datei[i], TraegtPlatte(dateiBlock)));
     if (zahlErwartet && zahl) {
       v.Angepasst.push_back(zeile(i));
       continue;
