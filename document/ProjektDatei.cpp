@@ -7,6 +7,7 @@
 #include "core/Steuerzeichen.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/Formatrevision.h"
 #include "document/OhneZahl.h"
 
 namespace karvelo {
@@ -396,8 +397,10 @@ std::vector<std::string> KopfZeilen(const TProjektDaten& k) {
 std::vector<std::string> ContainerZeilen(
     const TProjektDaten& kopf, const std::array<std::vector<std::string>, 3>& objektZeilen) {
   std::vector<std::string> z = KopfZeilen(kopf);
-  z.reserve(z.size() + objektZeilen[0].size() + objektZeilen[1].size() + objektZeilen[2].size() +
-            2);
+  const std::vector<std::string> format = FormatZeilen();
+  z.reserve(z.size() + format.size() + objektZeilen[0].size() + objektZeilen[1].size() +
+            objektZeilen[2].size() + 2);
+  z.insert(z.end(), format.begin(), format.end());
   z.insert(z.end(), objektZeilen[0].begin(), objektZeilen[0].end());
   z.emplace_back(kMarker[1]);
   z.insert(z.end(), objektZeilen[1].begin(), objektZeilen[1].end());
@@ -408,7 +411,9 @@ std::vector<std::string> ContainerZeilen(
 
 std::string ContainerBytes(const TProjektDaten& kopf,
                            const std::array<std::vector<std::string>, 3>& objektBloecke) {
-  const std::vector<std::string> kopfZeilen = KopfZeilen(kopf);
+  std::vector<std::string> kopfZeilen = KopfZeilen(kopf);
+  const std::vector<std::string> format = FormatZeilen();
+  kopfZeilen.insert(kopfZeilen.end(), format.begin(), format.end());
   std::size_t n = kBom.size() + DateiLaenge(kopfZeilen) + kMarker[1].size() + kMarker[2].size() + 4;
   for (const auto& familie : objektBloecke) {
     for (const auto& b : familie) n += b.size();
@@ -741,13 +746,23 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben,
 // from what its header writes; 0 when none.
 int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjektDaten& kopf) {
   if (block.size() < 2 || block[1] != "$Projekt") return block.size() > 1 ? 1 : 0;
-  const std::vector<std::string> soll = KopfZeilen(kopf);
-  const std::size_t n = std::max(block.size(), soll.size());
-  for (std::size_t i = 2; i < block.size(); ++i) {
+  std::vector<std::string> soll = KopfZeilen(kopf);
+  // The format lines after the views, as they stand where the revision is
+  // one (a newer format's header is compared only so far).
+  std::size_t ende = block.size();
+  if (const std::optional<Formatangabe> f = FormatLesen(block, soll.size());
+      f && f->Revision >= kErsteFormatRevision && soll.size() + 3 <= block.size() &&
+      ZeilePruefen(f->Version) == ZeilenMangel::Keiner) {
+    soll.insert(soll.end(), block.begin() + static_cast<std::ptrdiff_t>(soll.size()),
+                block.begin() + static_cast<std::ptrdiff_t>(soll.size() + 3));
+    if (f->Revision > kFormatRevision) ende = soll.size();
+  }
+  const std::size_t n = std::max(ende, soll.size());
+  for (std::size_t i = 2; i < ende; ++i) {
     if (KopfFeldUnzulaessig(block[i], i)) return static_cast<int32_t>(i);
   }
   for (std::size_t i = 1; i < n; ++i) {
-    if (i >= block.size() || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
+    if (i >= ende || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
       return static_cast<int32_t>(i);
   }
   return 0;
@@ -1204,6 +1219,7 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
       if (KopfLesen(kopfblock, out.Kopf)) {
         out.KopfGelesen = true;
         out.KopfAngepasst = std::move(angepasst);
+        out.Format = FormatLesen(kopfblock, KopfZeilen(out.Kopf).size()).value_or(Formatangabe{});
       }
       const int32_t abweichung = KopfZeileAbweichend(kopfblock, out.Kopf);
       if (abweichung > 0 && out.KopfAbweichung == 0)
