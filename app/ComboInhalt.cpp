@@ -52,7 +52,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ComboListen() {
       {"CB_DZo_WA", wa},
       {"CB_DZu_WA", wa},
       {"CB_PKE_Ankertyp", TEinspannAnker::Ankertypen()},
-      {"CB_PKE_Material", {"1.4362", "1.4062"}},
+      {"CB_PKE_Material", TEinspannAnker::Materialien()},
       {"CB_PKE_Profiltyp", profile},
       {"CB_VKA_Schiene", VKA_ProfilListe({})},
       {"CB_VKA_Laenge",

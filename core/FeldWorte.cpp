@@ -132,6 +132,7 @@ constexpr std::pair<std::string_view, int32_t> kFelder[] = {
     {"Laststufe", 8714},
     {"Luftschicht", 8715},
     {"MaszFaktor", 8716},
+    {"Material", 8843},
     {"MaxDuebel", 8717},
     {"MaxFuge", 8718},
     {"MontageScheibe.Dicke", 8719},

@@ -27,6 +27,21 @@ Textfolge& Textfolge::Wort(std::string Text) {
   return *this;
 }
 
+// The exchange is symmetric: a and b in either order give the same text.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+Textfolge Textfolge::Getauscht(int32_t a, int32_t b) const {
+  Textfolge t = *this;
+  for (Teil& teil : t.teile_) {
+    if (teil.Id == 0) continue;
+    if (teil.Id == a) {
+      teil.Id = b;
+    } else if (teil.Id == b) {
+      teil.Id = a;
+    }
+  }
+  return t;
+}
+
 Textfolge& Textfolge::operator+=(const Textfolge& andere) {
   teile_.insert(teile_.end(), andere.teile_.begin(), andere.teile_.end());
   return *this;

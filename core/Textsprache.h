@@ -49,6 +49,10 @@ class Textfolge {
   Textfolge& Wort(std::string Text);
   Textfolge& operator+=(const Textfolge& andere);
 
+  // The same pieces with the texts of ids a and b exchanged: the text as
+  // it reads from the other side ("rechts" for "links" and back).
+  Textfolge Getauscht(int32_t a, int32_t b) const;
+
   bool Leer() const { return teile_.empty(); }
   // The pieces joined, each id in the language `Sprache` (a string-table
   // offset).

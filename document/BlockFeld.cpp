@@ -150,6 +150,17 @@ std::string TeilFeld(const std::vector<std::string>& g, std::size_t k, std::size
                                                      : DruckZugAnkerFelder();
   const std::size_t off = index - k - 1;
   if (off < felder.size()) return teil + "." + std::string(felder[off]);
+  // The restraint anchor's material follows its accessory tail, which takes
+  // two lines also when it is empty.
+  if (key.rfind("$PKE", 0) == 0) {
+    const std::size_t zubehoer = k + 1 + felder.size();
+    std::size_t material = zubehoer + 2;
+    int32_t n = 0;
+    if (zubehoer + 1 < g.size() && g[zubehoer] == "Zubehoer" && ParseInt(g[zubehoer + 1], n) &&
+        n >= 0)
+      material += static_cast<std::size_t>(n);
+    if (index == material) return teil + ".Material";
+  }
   // Behind the fixed lines: accessory blocks (marker, count, items), then
   // empty lines, and a hanger's channel screw.
   for (std::size_t i = k + 1 + felder.size(); i <= index;) {

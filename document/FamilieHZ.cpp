@@ -32,25 +32,52 @@ std::vector<std::pair<const TBauteil*, int32_t>> PaarTeile(const TBauteil& a, co
   return {{erstes, n}, {zweites, n}};
 }
 
+// The merging add of the form-data list: a part joins a detail of its
+// designation, built-in part and mounting part only where the detail's name
+// is its name too. A file is named after its detail's name and fills the
+// form with it, so two parts of one designation under two names (a file can
+// give the two hangers of a pair different ones) each get a file of their
+// own, never one under the name of whichever came first.
+void NamensgleichHinzu(TDetailListe& L, const std::string& B, const std::string& N,
+                       const std::string& E, const std::string& EN, const std::string& D,
+                       const std::string& P, int32_t A, int32_t PID, float W, float H) {
+  for (TDetail& d : L.Details) {
+    if (d.Bezeichnung == B && d.Einbauteil == E && d.Montageteil == B && d.Name == N) {
+      d.PlatteSetzen(P, PID, A, 0);
+      return;
+    }
+  }
+  TDetail& d = L.Details.emplace_back(B, N, E, EN, B, D, P, A, W, H, "");
+  d.PlatteSetzen(P, PID, 0, 0);
+}
+
 // The entries that the inventory and the form-data list share: the
 // hangers, the upper and the lower parts with their plates, the two parts
 // of a pair as one detail of 2n where they are one, else each with n.
-void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L) {
+// NachNamen: merged by NamensgleichHinzu (the form-data list), else by
+// TDetailListe::Add (the inventory).
+void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L, bool NachNamen = false) {
   const int32_t n = p.Anzahl;
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+  const auto hinzu = [&](const std::string& B, const std::string& N, const std::string& E,
+                         const std::string& EN, const std::string& D, int32_t A, float W, float H) {
+    if (NachNamen) {
+      NamensgleichHinzu(L, B, N, E, EN, D, p.PlattenName, A, i, W, H);
+    } else {
+      L.Add(B, N, E, EN, B, D, p.PlattenName, A, i, W, H, 0, "", "");
+    }
+  };
   for (const auto& [t, k] : PaarTeile(p.PKH1(), p.PKH2(), n)) {
     const auto& h = static_cast<const THaengezuganker&>(*t);
-    const std::string hn = h.GetAnkerName();
-    L.Add(hn, h.DetailName, h.Einbauteil, h.EinbauteilName, hn, h.Duebel, p.PlattenName, k, i,
-          h.GetLuftschicht(), h.GetHoehe(), 0, "", "");
+    hinzu(h.GetAnkerName(), h.DetailName, h.Einbauteil, h.EinbauteilName, h.Duebel, k,
+          h.GetLuftschicht(), h.GetHoehe());
   }
   for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
     for (const auto& [t, k] : PaarTeile(p.Bauteil(erste), p.Bauteil(erste + 1), n)) {
-      const std::string tn = t->GetAnkerName();
-      L.Add(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, "", p.PlattenName, k, i,
-            t->GetLuftschicht(), 0, 0, "", "");
+      hinzu(t->GetAnkerName(), t->DetailName, t->Einbauteil, t->EinbauteilName, "", k,
+            t->GetLuftschicht(), 0);
       if (const TDruckZugAnker* d = MitPlatte(*t)) {
-        const std::string pn = d->GetDZAName(true);
-        L.Add(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, k, i, 0, 0, 0, "", "");
+        hinzu(d->GetDZAName(true), d->DZAName, "", "", t->Duebel, k, 0, 0);
       }
     }
   }
@@ -494,7 +521,7 @@ void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
 
 TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT) {
   TDetailListe L;
-  for (int32_t i = 0; i < FT.Anzahl(); ++i) ErsteTeile(FT[i], i, L);
+  for (int32_t i = 0; i < FT.Anzahl(); ++i) ErsteTeile(FT[i], i, L, true);
   return L;
 }
 

@@ -109,7 +109,9 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
 // Writes names and accessories of the edited lists back into the parts,
 // each part by its own designation, built-in part and plate.
 void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
-// The list of the form-data export (not sorted, not named automatically).
+// The list of the form-data export (not sorted, not named automatically):
+// the entries of the inventory, merged only where the detail name is equal
+// too, so that every name a part holds is written into a file.
 TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT);
 // Recalculates the panel at `index` and passes the load cases of its lower
 // supports (WeitergegebeneLasten) on to the panels that carry it, which

@@ -341,6 +341,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
   // 3.-4. Acceptance and writing.
   std::optional<std::pair<float, float>> bereich;
   std::optional<float> bisMitte;
+  std::function<std::string(const T&)> danach;
   if (wert) {
     TPruefung p = e.Annahme ? e.Annahme(aktuell, *wert) : TPruefung::Ja(*wert);
     u.Meldung = std::move(p.Meldung);
@@ -355,6 +356,7 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
       }
     }
     if (p.Angenommen && e.Setzen) {
+      if (e.Nebenwirkung) danach = e.Nebenwirkung(aktuell);
       if (e.Bereich == Geltung::AlleObjekte) {
         for (auto& o : familie.Objekte) e.Setzen(*o, p.Wert);
         u.AlleObjekte = true;
@@ -375,6 +377,10 @@ TUebernahme EingabeUebernehmen(const TEingabe<T>& e, std::string_view text, Obje
     }
     if (!e.Partner.empty() && !partnerAktiv) u.Texte.emplace_back(e.Partner, t);
     u.Texte.emplace(u.Texte.begin(), e.Name, std::move(t));
+  }
+  if (danach) {
+    if (std::string m = danach(aktuell); !m.empty())
+      u.Meldung = u.Meldung.empty() ? std::move(m) : u.Meldung + "\n" + m;
   }
   for (const TAnzeigeFeld<T>& f : e.AuchZeigen) {
     if (f.Lesen) u.Texte.emplace_back(f.Name, EingabeText(f.Lesen(aktuell), f.Faktor, f.Stellen));

@@ -48,6 +48,7 @@
 //     the limit that was used in its place (raised or cut by the row or the
 //     model), or, for a refused number, the admissible range where the row
 //     knows it and the value that stays (Feldname, pages/Feldnamen.h);
+//     the row's Nebenwirkung then adds what else the write changed;
 //  6. the editor runs the follow-up Nachher (pages/Nachher.h; a Baum
 //     variant rewrites the object's tree entry first only when a value was
 //     written) and so ends in the family's driver; the page shows the
@@ -201,6 +202,12 @@ struct TEingabe {
   std::string Partner;
   std::function<void(T& objekt, float wert)> PartnerSetzen;
   std::vector<TAnzeigeFeld<T>> AuchZeigen;
+  // What the write changed beyond the edit's own value that the page does
+  // not show (anchors of a restraint panel other than those its fields
+  // show): called with the object before the write, it answers with what
+  // words the change from the object after it ("" nothing to say). Its
+  // words follow the commit's own message.
+  std::function<std::function<std::string(const T& nachher)>(const T& vorher)> Nebenwirkung;
   // What follows a commit; every commit ends in the driver, Keiner only
   // where a page calls its driver itself.
   TNachher Nachher = TNachher::Treiber;

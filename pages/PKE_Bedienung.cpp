@@ -3,6 +3,7 @@
 // rewrite the tree entry; the wind zone, terrain, building height and the
 // wall concrete go into every restraint panel.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,20 @@ TAenderung LaengeZu() {
   return a;
 }
 
+// A change that writes the anchors' data into every anchor: its message
+// names the anchors whose values the page did not show
+// (PKE_AngleichMeldung), after the change's own.
+std::function<TAenderung(TBedienKontext&)> Angleichend(
+    std::function<TAenderung(TBedienKontext&)> aendern) {
+  return [aendern = std::move(aendern)](TBedienKontext& k) {
+    const TPKEAnkerwerte vorher = PKE_Ankerwerte(P(k));
+    TAenderung a = aendern(k);
+    if (std::string m = PKE_AngleichMeldung(vorher, P(k)); !m.empty())
+      a.Meldung = a.Meldung.empty() ? std::move(m) : a.Meldung + "\n" + m;
+    return a;
+  };
+}
+
 TAenderung Zeichnen(std::string skizze) {
   TAenderung a;
   a.Zeichnen.push_back(std::move(skizze));
@@ -49,66 +64,52 @@ std::vector<TBedienung> PKE_Bedienungen() {
   using enum TNachher;
 
   // --- Anchor data, into every anchor ----------------------------------------------------------
-  zeile(
-      "CB_PKE_Ankertyp", Auswahl,
-      [](TBedienKontext& k) {
-        PKE_AnkertypSetzen(P(k), k.Ereignis.Text, Laenge(k));
-        return LaengeZu();
-      },
-      BaumAnker);
-  zeile(
-      "CB_PKE_Profiltyp", Auswahl,
-      [](TBedienKontext& k) {
-        PKE_LaststufeSetzen(P(k), k.Ereignis.Index + 1, Laenge(k));
-        return LaengeZu();
-      },
-      BaumAnker);
-  zeile(
-      "CB_PKE_Material", Auswahl,
-      [](TBedienKontext& k) {
-        PKE_MaterialSetzen(P(k), k.Ereignis.Text);
-        return TAenderung{};
-      },
-      Treiber);
-  zeile(
-      "CB_PKE_ProfilLaenge", Auswahl,
-      [](TBedienKontext& k) {
-        const int32_t i = k.Ereignis.Index;
-        TAenderung a;
-        a.Vorher.Text("TE_PKE_ProfilLaenge", PKE_LaengeWaehlen(P(k), i));
-        a.Vorher.Aktiv["TE_PKE_ProfilLaenge"] = i == PKE_SonderlaengeIndex;
-        return a;
-      },
-      BaumTreiber);
+  zeile("CB_PKE_Ankertyp", Auswahl, Angleichend([](TBedienKontext& k) {
+          PKE_AnkertypSetzen(P(k), k.Ereignis.Text, Laenge(k));
+          return LaengeZu();
+        }),
+        BaumAnker);
+  zeile("CB_PKE_Profiltyp", Auswahl, Angleichend([](TBedienKontext& k) {
+          PKE_LaststufeSetzen(P(k), k.Ereignis.Index + 1, Laenge(k));
+          return LaengeZu();
+        }),
+        BaumAnker);
+  zeile("CB_PKE_Material", Auswahl, Angleichend([](TBedienKontext& k) {
+          PKE_MaterialSetzen(P(k), k.Ereignis.Text);
+          return TAenderung{};
+        }),
+        Treiber);
+  zeile("CB_PKE_ProfilLaenge", Auswahl, Angleichend([](TBedienKontext& k) {
+          const int32_t i = k.Ereignis.Index;
+          TAenderung a;
+          a.Vorher.Text("TE_PKE_ProfilLaenge", PKE_LaengeWaehlen(P(k), i));
+          a.Vorher.Aktiv["TE_PKE_ProfilLaenge"] = i == PKE_SonderlaengeIndex;
+          return a;
+        }),
+        BaumTreiber);
   // The automatic anchor choice: its answer goes to the note.
-  zeile(
-      "Btn_PKE_Laststufe", Klick,
-      [](TBedienKontext& k) {
-        TAenderung a;
-        a.ID = P(k).AnkerSetzen();
-        // The level chosen is the user's, as a level picked from the list.
-        if (a.ID >= 0) P(k).AnkerwerteBestaetigen();
-        return a;
-      },
-      BaumAnker);
-  zeile(
-      "Ch_PKE_Edelstahlbewehrung", Haken,
-      [](TBedienKontext& k) {
-        PKE_EdelstahlSetzen(P(k), k.Ereignis.Haken);
-        return TAenderung{};
-      },
-      BaumAnker);
-  zeile(
-      "Ch_PKE_BetondeckungInnen", Haken,
-      [](TBedienKontext& k) {
-        TAenderung a;
-        // The standard cover may raise the length, as a typed one does.
-        if (k.Ereignis.Haken) a.Meldung = PKE_DeckungsMeldung(P(k), PKE_StandardDeckung);
-        a.Vorher = PKE_StandardDeckungSetzen(P(k), k.Ereignis.Haken);
-        if (!a.Meldung.empty()) a.Nachher = TNachher::BaumAnker;
-        return a;
-      },
-      Treiber);
+  zeile("Btn_PKE_Laststufe", Klick, Angleichend([](TBedienKontext& k) {
+          TAenderung a;
+          a.ID = P(k).AnkerSetzen();
+          // The level chosen is the user's, as a level picked from the list.
+          if (a.ID >= 0) P(k).AnkerwerteBestaetigen();
+          return a;
+        }),
+        BaumAnker);
+  zeile("Ch_PKE_Edelstahlbewehrung", Haken, Angleichend([](TBedienKontext& k) {
+          PKE_EdelstahlSetzen(P(k), k.Ereignis.Haken);
+          return TAenderung{};
+        }),
+        BaumAnker);
+  zeile("Ch_PKE_BetondeckungInnen", Haken, Angleichend([](TBedienKontext& k) {
+          TAenderung a;
+          // The standard cover may raise the length, as a typed one does.
+          if (k.Ereignis.Haken) a.Meldung = PKE_DeckungsMeldung(P(k), PKE_StandardDeckung);
+          a.Vorher = PKE_StandardDeckungSetzen(P(k), k.Ereignis.Haken);
+          if (!a.Meldung.empty()) a.Nachher = TNachher::BaumAnker;
+          return a;
+        }),
+        Treiber);
 
   // --- Wall concrete of every restraint panel, thickenings of the current one ------------------
   zeile(

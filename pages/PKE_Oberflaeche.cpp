@@ -4,12 +4,15 @@
 #include "pages/PKE_Oberflaeche.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/FeldWorte.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
@@ -147,6 +150,24 @@ TEingabe<TFertigteilEJ> AnkerPosition(std::string name, std::size_t i) {
   return RandabstandEingabe<TFertigteilEJ>(std::move(name), rand, breite, position, setzen);
 }
 
+// A row that writes the anchors' data into every anchor: its message names
+// the anchors whose values the page did not show (PKE_AngleichMeldung).
+void Angleichend(TEingabe<TFertigteilEJ>& e) {
+  e.Nebenwirkung = [](const TFertigteilEJ& vorher) {
+    return
+        [w = PKE_Ankerwerte(vorher)](const TFertigteilEJ& p) { return PKE_AngleichMeldung(w, p); };
+  };
+}
+
+// A size of the panel that moves anchors the page does not show: its
+// message names them (PKE_BewegungsMeldung).
+void Bewegend(TEingabe<TFertigteilEJ>& e) {
+  e.Nebenwirkung = [](const TFertigteilEJ& vorher) {
+    return
+        [w = PKE_Ankerwerte(vorher)](const TFertigteilEJ& p) { return PKE_BewegungsMeldung(w, p); };
+  };
+}
+
 }  // namespace
 
 // --- Filling the page -----------------------------------------------------------------
@@ -280,18 +301,85 @@ TSeitenAnsicht PKE_AnkerNeuAnsicht(const TFertigteilEJ& P, const std::string& So
   return a;
 }
 
-void PKE_AnkerAngleichen(TFertigteilEJ& P) {
-  const TEinspannAnker* erster = Anker(P, 0);
-  if (erster == nullptr) return;
-  const bool edelstahl = erster->GetBewehrung_Edelstahl();
-  const bool standard = erster->GetBewehrungBetondeckung() == kStandardDeckung;
-  for (std::size_t i = 1; i < P.PKE.size(); ++i) {
-    TEinspannAnker& a = *P.PKE[i];
-    if (a.GetBewehrung_Edelstahl() != edelstahl) a.SetBewehrung_Edelstahl(edelstahl);
-    if (standard && a.GetBewehrungBetondeckung() != kStandardDeckung) {
-      a.SetBewehrungBetondeckung(kStandardDeckung);
+// --- What a step changes at the anchors --------------------------------------------------
+
+namespace {
+
+// The value of a float to the last bit.
+std::string Genau(float v) {
+  char b[32];
+  const auto r = std::to_chars(std::begin(b), std::end(b), v);
+  return std::string(b, r.ptr);
+}
+
+// The fields of an anchor that are its own whatever the page does: its
+// horizontal place.
+bool EigenerWert(const std::string& Feld) { return Feld == "PosX"; }
+bool Platz(const std::string& Feld) { return Feld == "PosX" || Feld == "PosY"; }
+
+// "„Einspannanker 2: Material“: 1.4062 statt 1.4362" for every anchor
+// whose value of a field `nehmen` takes changed.
+template <class F>
+std::string Aenderungen(const TPKEAnkerwerte& vorher, const TPKEAnkerwerte& nachher, F&& nehmen) {
+  std::string t;
+  for (std::size_t i = 0; i < vorher.size() && i < nachher.size(); ++i) {
+    for (std::size_t f = 0; f < vorher[i].size() && f < nachher[i].size(); ++f) {
+      const TPKEAnkerwert& a = vorher[i][f];
+      const TPKEAnkerwert& b = nachher[i][f];
+      if (a.Genau == b.Genau || !nehmen(f)) continue;
+      const std::string feld = FeldWorte("PKE" + std::to_string(i) + "." + a.Feld);
+      t += "\n" + ReplaceAll(ReplaceAll(ReplaceAll(Zeichenkette(9724), "%1", feld), "%2", b.Text),
+                             "%3", a.Text);
     }
   }
+  return t;
+}
+
+}  // namespace
+
+TPKEAnkerwerte PKE_Ankerwerte(const TFertigteilEJ& P) {
+  TPKEAnkerwerte w;
+  const float B = P.GetBreite(), H = P.GetHoehe();
+  for (const auto& a : P.PKE) {
+    const float laenge = a->GetLaenge(), luft = a->GetLuftschicht();
+    const float deckung = a->GetBewehrungBetondeckung();
+    const bool edelstahl = a->GetBewehrung_Edelstahl();
+    const float x = a->GetPosX(), y = a->GetPosY();
+    w.push_back({
+        {"Ankertyp", a->GetAnkerTyp(true), a->GetAnkerTyp(true)},
+        {"Laststufe", IntText(a->GetLaststufe()), IntText(a->GetLaststufe())},
+        {"Material", a->Material, a->Material},
+        {"Laenge", Runden(laenge, 0) + " mm", Genau(laenge)},
+        {"Luftschicht", Cm(luft) + " cm", Genau(luft)},
+        {"BewehrungBetondeckung", Cm(deckung) + " cm", Genau(deckung)},
+        {"Bewehrung_Edelstahl", Zeichenkette(edelstahl ? 9606 : 9607), edelstahl ? "1" : "0"},
+        {"PosX", ReplaceAll(Zeichenkette(9608), "%1", Cm(RandAbstand(Rand::Links, B, x))),
+         Genau(x)},
+        {"PosY", ReplaceAll(Zeichenkette(9611), "%1", Cm(RandAbstand(Rand::Unten, H, y))),
+         Genau(y)},
+    });
+  }
+  return w;
+}
+
+std::string PKE_AngleichMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P) {
+  if (Vorher.empty()) return {};
+  // The fields whose values differed: the page showed the first anchor's.
+  const auto verschieden = [&Vorher](std::size_t f) {
+    if (EigenerWert(Vorher[0][f].Feld)) return false;
+    return std::any_of(Vorher.begin(), Vorher.end(), [&](const std::vector<TPKEAnkerwert>& a) {
+      return a[f].Genau != Vorher[0][f].Genau;
+    });
+  };
+  const std::string t = Aenderungen(Vorher, PKE_Ankerwerte(P), verschieden);
+  return t.empty() ? t : Zeichenkette(9605) + t;
+}
+
+std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P) {
+  if (P.PKE.size() < 3 || Vorher.empty()) return {};
+  const std::string t = Aenderungen(Vorher, PKE_Ankerwerte(P),
+                                    [&Vorher](std::size_t f) { return Platz(Vorher[0][f].Feld); });
+  return t.empty() ? t : Zeichenkette(9723) + t;
 }
 
 // --- Numeric edits --------------------------------------------------------------------------
@@ -314,11 +402,16 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         [](const TFertigteilEJ& p) { return p.GetHoehe(); });
     e.AuchZeigen.push_back({"TE_PKE_Lastangriffshoehe",
                             [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
+    Bewegend(e);
     z.push_back(std::move(e));
   }
-  z.push_back(Groesse(
-      "TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
-      [](const TFertigteilEJ& p) { return p.GetBreite(); }));
+  {
+    TEingabe<TFertigteilEJ> e = Groesse(
+        "TE_FEGeo_Breite", [](TFertigteilEJ& p, float mm) { p.SetBreite(mm); },
+        [](const TFertigteilEJ& p) { return p.GetBreite(); });
+    Bewegend(e);
+    z.push_back(std::move(e));
+  }
   z.push_back(Groesse(
       "TE_FEGeo_Dicke", [](TFertigteilEJ& p, float mm) { p.SetDicke(mm); },
       [](const TFertigteilEJ& p) { return p.GetDicke(); }));
@@ -342,6 +435,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
       const bool ok = mm > 0 && (mm <= 300 || Hausmodus()) && mm != p.GetAbstand();
       return ok ? TPruefung::Ja(mm) : TPruefung::Nein();
     };
+    Angleichend(e);
     z.push_back(std::move(e));
   }
 
@@ -365,6 +459,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
                             [](const TFertigteilEJ& p) { return p.GetHolmHoehe(); }, 10, 1});
     e.AuchZeigen.push_back({"TE_PKE_Gelaenderhoehe",
                             [](const TFertigteilEJ& p) { return p.GetGelaenderHoehe(); }, 10, 1});
+    Angleichend(e);
     z.push_back(std::move(e));
   }
   {
@@ -388,6 +483,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
     e.AuchZeigen.push_back({"TE_PKE_ProfilLaenge", ErsteLaenge, 1, 0});
     // The length list and the designation follow a raised length.
     e.Nachher = TNachher::BaumAnker;
+    Angleichend(e);
     z.push_back(std::move(e));
   }
 
@@ -402,6 +498,7 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
         ErsteLaenge);
     e.Annahme = [](const TFertigteilEJ&, float mm) { return Positiv(mm); };
     e.Nachher = TNachher::BaumTreiber;
+    Angleichend(e);
     z.push_back(std::move(e));
   }
 

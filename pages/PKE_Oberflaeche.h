@@ -77,11 +77,36 @@ std::vector<std::string> PKE_Laengenliste(const TEinspannAnker& A, const std::st
 // mm, else PKE_SonderlaengeIndex.
 int32_t PKE_LaengenIndex(const TEinspannAnker& A);
 
-// What the display aligns before it shows a panel read from a file (the
-// project editor's PKE_PlatteZeigen): every anchor takes the first anchor's
-// stainless flag, and when the first anchor has the standard cover (25 mm),
-// every anchor has it.
-void PKE_AnkerAngleichen(TFertigteilEJ& P);
+// --- What a step changes at the anchors --------------------------------------------------
+//
+// The page shows one value of the anchors' data, the first anchor's (a file
+// may hold anchors that differ), and the places of two of them. Showing a
+// panel writes nothing; a step that writes a value into every anchor, or
+// that moves anchors the page does not show, names every anchor it changes.
+
+// Of every anchor, its values as the page words them: type, load level,
+// material, length, air gap, cover, stainless bars, and its place as
+// distances from the left and the bottom edge. Each with the field of the
+// anchor's file block that holds it ("Laststufe", "PosX") and its exact
+// value, which tells whether it changed.
+struct TPKEAnkerwert {
+  std::string Feld;
+  std::string Text;
+  std::string Genau;
+};
+using TPKEAnkerwerte = std::vector<std::vector<TPKEAnkerwert>>;
+TPKEAnkerwerte PKE_Ankerwerte(const TFertigteilEJ& P);
+
+// A step wrote the anchors' data into every anchor: where the anchors held
+// different values of a field before (the page showed the first one's),
+// every anchor whose value of it changed, "„Einspannanker 2: Betondeckung
+// der Bewehrung“: 2,5 cm statt 5,7 cm", after string 9605; "" otherwise.
+std::string PKE_AngleichMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P);
+// A new size of a panel on more than two anchors moved anchors (the page
+// shows the places of two): every anchor whose place changed, with its
+// distances from the edges before and after, after string 9723; "" with
+// two anchors or where none moved.
+std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P);
 
 // --- Numeric edits --------------------------------------------------------------------------
 

@@ -626,9 +626,7 @@ TPKHPlatteNeu TProjektEditor::PKH_PlatteZeigen() { return PKH_PlatteNeuAnsicht(P
 
 TSeitenAnsicht TProjektEditor::PKE_PlatteZeigen() {
   const EinstellungsBereich bereich(einstellungen_);
-  TFertigteilEJ& p = Projekt().FE.Aktuell();
-  PKE_AnkerAngleichen(p);
-  return PKE_PlatteNeuAnsicht(p);
+  return PKE_PlatteNeuAnsicht(Projekt().FE.Aktuell());
 }
 
 TSeitenAnsicht TProjektEditor::VKA_PlatteZeigen() {

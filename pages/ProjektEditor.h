@@ -9,9 +9,8 @@
 // a message, and a question whose answers each carry their own command (what
 // that command returns is shown the same way, its message included).
 //
-// A page's display routine changes nothing itself either: what showing an
-// object may change in it (anchors aligned) is a command of its own (the
-// Pages section below), whose view the page applies.
+// A page's display routine changes nothing itself either, and showing an
+// object changes nothing in it (the Pages section below).
 //
 // The recalculation of each family lives here once:
 //  - panels on hangers: the current panel and the panels carrying it
@@ -334,10 +333,11 @@ class TProjektEditor {
   // additional panels offered. Showing changes nothing: the reader and the
   // edits keep every link to an additional panel one the page offers.
   TPKHPlatteNeu PKH_PlatteZeigen();
-  // The restraint-anchor page shows the current panel: every anchor first
-  // takes the first anchor's stainless flag and standard cover
-  // (PKE_AnkerAngleichen; a panel read from a file may differ), then the
-  // panel's view without the anchor display (AnkerNeu follows).
+  // The restraint-anchor page shows the current panel: the panel's view
+  // without the anchor display (AnkerNeu follows). Nothing in the panel
+  // changes: where its anchors hold different values (a file may), the
+  // page shows the first anchor's, and a step that writes such a value into
+  // every anchor names the anchors it changes (pages/PKE_Oberflaeche.h).
   TSeitenAnsicht PKE_PlatteZeigen();
   // The channel page shows the current element: the element's view
   // without the screw rows and the anchor display. Nothing in the element

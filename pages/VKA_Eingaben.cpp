@@ -257,8 +257,10 @@ TVKAAbstandEntscheidung VKA_AbstandEntscheiden(const TSchieneFertigteil& e, int3
   const float minAbstand = e.VTR.GetMinAbstand();
   const float minimum = i == 0 ? ende : minAbstand;
   if (!e.SchienenLaengePruefen(f, i, VKA_MaxLaenge)) return UeberLaengste(e, i);
-  const bool passt = e.SchienenLaengePruefen(f, i, 0);
   const bool zuKlein = !e.AbstandPruefen(f, i);
+  // What is written must fit the channel: a spacing too small is raised to
+  // its minimum first, which may pass the channel's end.
+  const bool passt = e.SchienenLaengePruefen(zuKlein ? minimum : f, i, 0);
   // Raised to its minimum, the slot must still fit the longest channel.
   if (zuKlein && !e.SchienenLaengePruefen(minimum, i, VKA_MaxLaenge)) return UeberLaengste(e, i);
   const std::string laenge = Mm(e.VKA.GetLaenge());

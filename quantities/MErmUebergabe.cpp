@@ -494,10 +494,8 @@ namespace {
 // all, a write-protected file; else the rows another session held), and,
 // on a database that does not hold every character, rows whose key writes
 // a character as "Z" and its number: that may be the form of a program
-// that knew the character set otherwise (the previous version writes so
-// every character beyond ASCII of a set it did not know, LATIN10, KOI8R,
-// the EUC sets, and gives every row its form when it starts). A database
-// without the key column compares the database's way.
+// that knew the character set otherwise and gave every row its form when it
+// started. A database without the key column compares the database's way.
 class Suche {
  public:
   // `erste`: the number of columns the lookup selects before these.

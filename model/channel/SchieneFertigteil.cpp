@@ -124,9 +124,12 @@ void TSchieneFertigteil::MaszeUebernehmen(const std::string& Name,
   // channel just copied, and keep the profile's minimum.
   SetRandabstand_e_21(VKA_FT.Randabstand_e_21);
   SetRandabstand_e_22(VKA_FT.Randabstand_e_22);
+  // The end distances (e) are the user's, at least the new channel's
+  // minimum; the distances from the end studs (c) follow from them with the
+  // new channel's stud raster, as a project file derives them.
   const float minEnde = VKA.GetMinRandabstandSchiene();
-  if (Randabstand_e_21 > 0 && Randabstand_e_21 < minEnde) SetRandabstand_e_21(minEnde);
-  if (Randabstand_e_22 > 0 && Randabstand_e_22 < minEnde) SetRandabstand_e_22(minEnde);
+  if (Randabstand_e_21 > 0) SetRandabstand_e_21(std::max(Randabstand_e_21, minEnde));
+  if (Randabstand_e_22 > 0) SetRandabstand_e_22(std::max(Randabstand_e_22, minEnde));
 
   VTR.MaszeSetzen(VKA_FT.VTR.GetGewinde(), VKA_FT.VTR.GetMaterial(), VKA_FT.VKA.GetName(),
                   Beton.DruckWert());
@@ -166,9 +169,12 @@ void TSchieneFertigteil::VKA_MinRaender(int32_t BewehrungBetondeckung) {
   const float minRand = VKA.GetMinRandabstand();
   if (Randabstand_c_11 > 0 && Randabstand_c_11 < minRand) Randabstand_c_11 = minRand;
   if (Randabstand_c_12 > 0 && Randabstand_c_12 < minRand) Randabstand_c_12 = minRand;
+  // The end distances (e) are the user's, at least the new channel's
+  // minimum; the distances from the end studs (c) follow from them with the
+  // new channel's stud raster, as a project file derives them.
   const float minEnde = VKA.GetMinRandabstandSchiene();
-  if (Randabstand_e_21 > 0 && Randabstand_e_21 < minEnde) SetRandabstand_e_21(minEnde);
-  if (Randabstand_e_22 > 0 && Randabstand_e_22 < minEnde) SetRandabstand_e_22(minEnde);
+  if (Randabstand_e_21 > 0) SetRandabstand_e_21(std::max(Randabstand_e_21, minEnde));
+  if (Randabstand_e_22 > 0) SetRandabstand_e_22(std::max(Randabstand_e_22, minEnde));
   const float minDicke = VKA.GetMinBauteildicke();
   if (Dicke > 0 && Dicke < minDicke) Dicke = minDicke;
 }

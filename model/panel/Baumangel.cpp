@@ -141,6 +141,12 @@ void NegativBenennen(TBaumangel& m) {
   }
 }
 
+TBaumangel TBaumangel::Gespiegelt() const {
+  TBaumangel m = *this;
+  m.Wo = Wo.Getauscht(kLinks, kRechts);
+  return m;
+}
+
 void PaarMangel(std::vector<TBaumangel>& Liste, TBaumangel::Ort Lage, int32_t Text,
                 const TSeitenBefund& a, const TSeitenBefund& b, const karvelo::Textfolge& Zusatz,
                 bool MitWerten) {

@@ -55,6 +55,12 @@ struct TBaumangel {
   // without values ("Hängezuganker in einer Öffnung (links)").
   karvelo::Textfolge Beschreibung() const;
 
+  // The bound as the mirror image of its panel names it: the side of a
+  // pair's part exchanged (" (rechts)" for " (links)" and back), all else
+  // alike. A page that sets a bound makes room for the longer of the two,
+  // so that a panel and its mirror image take the same pages.
+  TBaumangel Gespiegelt() const;
+
   bool operator==(const TBaumangel&) const = default;
 };
 

@@ -12,9 +12,15 @@
 
 namespace {
 
-// The empty lines every block ends with.
-constexpr int32_t FuellZeilen = 51;
+// The lines every block ends with after its values and accessory tail:
+// empty ones, the material's line among them.
+constexpr std::size_t FuellZeilen = 51;
 constexpr int32_t MindestZeilen = 52;
+// The material a new anchor has; its line stays empty for it.
+const char* const StandardMaterial = "1.4362";
+// Section line of the accessory marker; the material follows the accessory
+// tail, which takes two lines (marker and count) also when it is empty.
+constexpr int32_t ZubehoerZeile = 50;
 
 }  // namespace
 
@@ -24,7 +30,7 @@ TEinspannAnker::TEinspannAnker() {
   DetailIndex = 0;
   Laststufe = 1;
   BewehrungBetondeckung = 25;
-  SetMaterial("1.4362");
+  SetMaterial(StandardMaterial);
   MaszeSetzen("");
 }
 
@@ -136,8 +142,16 @@ std::vector<std::string> TEinspannAnker::SpeicherText() const {
   z.push_back(DateiZahl(BewehrungBetondeckung));
   z.push_back(BoolText(Bewehrung_Edelstahl));
   LastZeilenText(z);
-  karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);
-  z.resize(z.size() + FuellZeilen);
+  // The block keeps the length it always had: the material takes the place
+  // of an empty line.
+  const std::size_t laenge = z.size() + (Zubehoer.empty() ? 0 : 2 + Zubehoer.size()) + FuellZeilen;
+  if (Zubehoer.empty()) {
+    z.resize(z.size() + 2);
+  } else {
+    karvelo::ZubehoerSchreiben(z, "Zubehoer", Zubehoer);
+  }
+  z.push_back(Material == StandardMaterial ? std::string() : Material);
+  z.resize(laenge);
   return z;
 }
 
@@ -156,6 +170,8 @@ void TEinspannAnker::WerteBereichPruefen(const std::string& Objekt) const {
 std::vector<std::string> TEinspannAnker::Ankertypen() {
   return {"PK-E", "PK-EJ", "PK-EA", "PK-EJA"};
 }
+
+std::vector<std::string> TEinspannAnker::Materialien() { return {StandardMaterial, "1.4062"}; }
 
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   // The block's own lines where it has all of them, so that a line the
@@ -239,7 +255,14 @@ void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
   s.readFloat(47, gamma_Q_WS);
   s.readBool(48, GammaAktiv);
   s.readText(49, EinbauteilName);
-  karvelo::ZubehoerLesen(s, 50, "Zubehoer", Zubehoer);
+  const int32_t ende = karvelo::ZubehoerLesen(s, ZubehoerZeile, "Zubehoer", Zubehoer);
+  // The profile steel: f_y,k follows from it. A file of an earlier version
+  // has no such line (an empty filler there): the standard material.
+  const int32_t materialZeile = ende == ZubehoerZeile ? ZubehoerZeile + 2 : ende;
+  std::string material = s.line(materialZeile);
+  if (material.empty()) material = StandardMaterial;
+  karvelo::KatalogPruefen({}, "Material", material, Materialien(), materialZeile);
+  SetMaterial(material);
 
   MaszeSetzen(IndexText(Laststufe - 1));
   if (laenge > 0) Laenge = laenge;

@@ -47,7 +47,11 @@ class TEinspannAnker : public TBauteil {
   // The type, with every "-" removed unless Bindestrich.
   std::string GetAnkerTyp(bool Bindestrich) const override;
   // The "PK-E" block: 49 value lines, the accessory tail when there are
-  // slots, then 51 empty filler lines.
+  // slots, then 51 filler lines. The material stands on block line 51 + n
+  // (n slots; the tail counts two lines also without slots, which are then
+  // the first two fillers); it is empty for the standard material, so that
+  // files of earlier versions, whose line is an empty filler, read and
+  // write back alike.
   std::vector<std::string> SpeicherText() const override;
   // Reads a "PK-E" block (section line 0 is the panel's marker). The table
   // values are recomputed from type, level, cover, stainless flag and air
@@ -55,10 +59,15 @@ class TEinspannAnker : public TBauteil {
   // the current level. With a foreign key the anchor is
   // only re-dimensioned. A malformed accessory line raises
   // karvelo::AccessoryLineError. A type other than Ankertypen(), or a built-in
-  // part (the anchor has none), refuses the block.
+  // part (the anchor has none), refuses the block. An empty material line
+  // (and a block without one) is the standard material; a material other
+  // than Materialien() refuses the block.
   void Laden(const karvelo::Section& s) override;
   // The four types the page offers: "PK-E", "PK-EJ", "PK-EA", "PK-EJA".
   static std::vector<std::string> Ankertypen();
+  // The profile steels the page offers, the standard one first: "1.4362",
+  // "1.4062".
+  static std::vector<std::string> Materialien();
   void WerteBereichPruefen(const std::string& Objekt) const override;
   void DefaultDetailName(const std::string& Bez, const std::string& Einb,
                          const std::string& Einb2) override;

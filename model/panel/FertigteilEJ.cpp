@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "core/Text.h"
 
@@ -110,16 +112,63 @@ float TFertigteilEJ::HolmBezugY() const {
 
 // --- Set-up ------------------------------------------------------------------
 
+namespace {
+
+// The outermost two anchors, the ones that carry the panel (the loads go to
+// them by the lever rule): the leftmost (largest PosX) and the rightmost,
+// wherever they stand in the list. Nothing with fewer than two anchors.
+std::optional<std::pair<std::size_t, std::size_t>> AeussereAnker(
+    const std::vector<std::unique_ptr<TEinspannAnker>>& PKE) {
+  if (PKE.size() < 2) return std::nullopt;
+  const auto [rechts, links] =
+      std::minmax_element(PKE.begin(), PKE.end(),
+                          [](const auto& a, const auto& b) { return a->GetPosX() < b->GetPosX(); });
+  return std::pair{static_cast<std::size_t>(links - PKE.begin()),
+                   static_cast<std::size_t>(rechts - PKE.begin())};
+}
+
+}  // namespace
+
 void TFertigteilEJ::SetBreite(float NeuBreite) {
   TFertigteil::SetBreite(NeuBreite);
   const float x = GetBreite() / 2 - GetBreite() / 5;
-  if (PKE.size() > 0) PKE[0]->SetPosX(x);
-  if (PKE.size() > 1) PKE[1]->SetPosX(-x);
+  if (PKE.size() == 1) PKE[0]->SetPosX(x);
+  const auto aussen = AeussereAnker(PKE);
+  if (!aussen) return;
+  const auto [links, rechts] = *aussen;
+  // The others keep their places relative to the outer two: the same share
+  // of the way between them, measured from the middle between them, so that
+  // a panel and its mirror image come out mirrored to the last bit.
+  const float mitte = (PKE[links]->GetPosX() + PKE[rechts]->GetPosX()) / 2;
+  const float halb = (PKE[links]->GetPosX() - PKE[rechts]->GetPosX()) / 2;
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    if (i == links || i == rechts) continue;
+    const float anteil = halb > 0 ? (PKE[i]->GetPosX() - mitte) / halb : 0.0f;
+    PKE[i]->SetPosX(x * anteil);
+  }
+  PKE[links]->SetPosX(x);
+  PKE[rechts]->SetPosX(-x);
 }
 
 void TFertigteilEJ::SetHoehe(float NeuHoehe) {
   if (NeuHoehe < GetHoehe()) {
-    for (std::size_t i = 0; i < PKE.size() && i < 2; ++i) PKE[i]->SetPosY(0);
+    const auto aussen = AeussereAnker(PKE);
+    if (PKE.size() == 1) PKE[0]->SetPosY(0);
+    if (aussen) {
+      const auto [links, rechts] = *aussen;
+      // The carrying anchors go to mid-height; the others keep their
+      // heights relative to them (to the middle of the two), within the
+      // reach the new height leaves them.
+      const float mitte = (PKE[links]->GetPosY() + PKE[rechts]->GetPosY()) / 2;
+      for (std::size_t i = 0; i < PKE.size(); ++i) {
+        if (i == links || i == rechts) continue;
+        TEinspannAnker& a = *PKE[i];
+        const float reichweite = std::max(0.0f, NeuHoehe / 2 - a.GetMinPosY());
+        a.SetPosY(std::clamp(a.GetPosY() - mitte, -reichweite, reichweite));
+      }
+      PKE[links]->SetPosY(0);
+      PKE[rechts]->SetPosY(0);
+    }
   }
   TFertigteil::SetHoehe(NeuHoehe);
 }
@@ -342,11 +391,45 @@ std::array<std::size_t, 2> TFertigteilEJ::LastAnker() const {
   return {a, b};
 }
 
+std::vector<std::size_t> TFertigteilEJ::TragendeAnker() const {
+  std::vector<std::size_t> r;
+  if (PKE.size() < 2) return r;
+  const auto [a, b] = LastAnker();
+  const float xa = PKE[a]->GetPosX(), xb = PKE[b]->GetPosX();
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    const float x = PKE[i]->GetPosX();
+    if (x == xa || x == xb) r.push_back(i);
+  }
+  // A place that is no number matches nothing: the two that stand for it.
+  if (r.size() < 2) r = {std::min(a, b), std::max(a, b)};
+  return r;
+}
+
 bool TFertigteilEJ::LastverteilungMoeglich() const {
   if (PKE.size() < 2) return false;
   const auto [a, b] = LastAnker();
   const float dx = PKE[a]->GetPosX() - PKE[b]->GetPosX();
   return dx > 0 && std::isfinite(dx);
+}
+
+float TFertigteilEJ::StarrVerhaeltnis() const {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  if (!LastverteilungMoeglich()) return nan;
+  const double xs = GetSchwerpunkt().X;
+  const auto n = static_cast<double>(PKE.size());
+  double mitte = 0;
+  for (const auto& e : PKE) mitte += e->GetPosX();
+  mitte /= n;
+  double quadrate = 0;
+  for (const auto& e : PKE) quadrate += (e->GetPosX() - mitte) * (e->GetPosX() - mitte);
+  // A rigid panel on equally stiff anchors: each takes the mean share plus
+  // what the moment of the load about the anchors' centre gives it.
+  double starr = -std::numeric_limits<double>::infinity();
+  for (const auto& e : PKE) {
+    starr = std::max(starr, 1 / n + (xs - mitte) * (e->GetPosX() - mitte) / quadrate);
+  }
+  if (!(starr > 0) || !std::isfinite(starr)) return nan;
+  return static_cast<float>(Querkraft_Hebelverhaeltnis() / starr);
 }
 
 std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t /*Art*/) const {
@@ -358,21 +441,30 @@ std::vector<float> TFertigteilEJ::Anker_LastVerteilung(float Belastung, int32_t 
   }
   const auto [a, b] = LastAnker();
   if (!LastverteilungMoeglich()) {
-    // No lever: each of the two carries the whole load.
-    r[a] = Last;
-    r[b] = Last;
+    // No lever: each anchor that carries takes the whole load.
+    for (const std::size_t i : TragendeAnker()) r[i] = Last;
     return r;
   }
   const float xs = GetSchwerpunkt().X;
   const float xa = PKE[a]->GetPosX();
   const float xb = PKE[b]->GetPosX();
-  // Lever rule: each anchor carries the share that lies on the other
-  // anchor's side of the centre of gravity, so the anchor nearer the centre
-  // carries more. Each by its own lever, neither as the total minus the
-  // other: a panel and its mirror image get the same numbers to the last
-  // digit.
-  r[a] = Last * std::fabs(xb - xs) / (xa - xb);
-  r[b] = Last * std::fabs(xa - xs) / (xa - xb);
+  // Lever rule: each side carries the share that lies on the other side's
+  // lever about the centre of gravity, with its sign: a centre of gravity
+  // beyond one side pulls the other (a negative share). Each by its own
+  // lever, neither as the total minus the other: a panel and its mirror
+  // image get the same numbers to the last digit.
+  const float ra = Last * (xs - xb) / (xa - xb);
+  const float rb = Last * (xa - xs) / (xa - xb);
+  // Anchors that stand at one outermost PosX each carry that side's whole
+  // share: which of them would carry it more is not known (their
+  // stiffnesses are not in the data), and every anchor is checked with the
+  // larger share anyway. So no anchor's share depends on the order of the
+  // list.
+  for (std::size_t i = 0; i < PKE.size(); ++i) {
+    const float x = PKE[i]->GetPosX();
+    if (x == xa) r[i] = ra;
+    if (x == xb) r[i] = rb;
+  }
   return r;
 }
 

@@ -7,9 +7,10 @@
 // From geometry, weight, centre of gravity, wind and these inputs it computes
 // the design loads of four load cases (dead load, wind pressure, wind suction,
 // handrail) per metre of panel width and distributes them by the lever rule
-// about the centre of gravity onto the two outermost anchors (LastAnker:
-// with three or more, the ones standing furthest out on either side,
-// wherever they stand in the list); the 26 load
+// about the centre of gravity onto the two outermost places (LastAnker:
+// with three or more anchors, the ones standing furthest out on either
+// side, wherever they stand in the list; two anchors at one outermost PosX
+// each carry that side's share); the 26 load
 // combinations, the checks of an anchor, the automatic choice of the load
 // level, the placement checks and the note text build on them.
 //
@@ -22,7 +23,7 @@
 // The panel always has at least two anchors (the project-file reader adds a
 // mirrored second one when a section holds fewer). When the outermost anchors
 // share one PosX the lever rule has no answer: the placement checks fail, and
-// the load distribution gives each of the two the whole load, so every value
+// the load distribution gives each of them the whole load, so every value
 // stays finite.
 
 #include <array>
@@ -124,9 +125,15 @@ class TFertigteilEJ : public TFertigteil {
   std::vector<std::unique_ptr<TEinspannAnker>> PKE;
 
   // --- Set-up ---------------------------------------------------------------
-  // The base's width, then the first two anchors to PosX ±(B/2 − B/5).
+  // The base's width, then the outermost two anchors (largest and smallest
+  // PosX, the ones that carry, wherever they stand in the list) to PosX
+  // ±(B/2 − B/5); every other anchor keeps its share of the way between
+  // them. A panel and its mirror image (anchors at −PosX, listed the other
+  // way round) come out mirrored exactly.
   void SetBreite(float NeuBreite) override;
-  // A smaller height first moves the first two anchors to PosY 0.
+  // A smaller height first moves the outermost two anchors to PosY 0; every
+  // other anchor keeps its height relative to the middle of their heights,
+  // held within the new height less its minimum edge distance.
   void SetHoehe(float NeuHoehe) override;
   // The base's wall distance, then every anchor takes it as air gap (and the
   // standard length for it).
@@ -195,21 +202,34 @@ class TFertigteilEJ : public TFertigteil {
   float Biegemoment_m_iWSd(const TEinspannAnker& EJ) const;
   float Biegemoment_m_iWDd(const TEinspannAnker& EJ) const;
   // One share per anchor of the line value Belastung (per metre) over the
-  // panel width: the two anchors of LastAnker by the lever rule about the
-  // centre of gravity, each share by its own lever (the other anchor's
-  // distance from the centre of gravity over their spacing, as a magnitude),
-  // the anchors between them 0. Art is not used.
+  // panel width: the anchors that carry (TragendeAnker) by the lever rule
+  // about the centre of gravity, each side's share by its own lever (the
+  // other side's distance from the centre of gravity over their spacing)
+  // and with its sign (negative where the centre of gravity lies beyond the
+  // other side), every anchor at one outermost PosX with that side's whole
+  // share, the anchors between them 0. Art is not used.
   std::vector<float> Anker_LastVerteilung(float Belastung, int32_t Art) const;
-  // The two anchors that carry the loads, by where they stand: the one with
-  // the largest PosX and the one with the smallest (the lower index among
-  // anchors at one PosX), so that a panel and its mirror image carry alike
-  // whatever order the list has. A panel on three or more anchors is
-  // statically indeterminate; the lever rule over the outermost two puts on
-  // the more loaded of them at least what a rigid panel on equally stiff
-  // anchors gives its most loaded anchor (for a centre of gravity between
-  // them), and every anchor is checked with that largest share. {0, 0}
-  // with fewer than two anchors.
+  // The two places that carry the loads, by where the anchors stand: an
+  // anchor with the largest PosX and one with the smallest (the lower
+  // index among anchors at one PosX; only their PosX counts), so that a
+  // panel and its mirror image carry alike whatever order the list has. A
+  // panel on three or more anchors is statically indeterminate; the lever
+  // rule over the outermost two puts on the more loaded of them at least
+  // what a rigid panel on equally stiff anchors gives its most loaded
+  // anchor (for a centre of gravity between them), and every anchor is
+  // checked with that largest share. {0, 0} with fewer than two anchors.
   std::array<std::size_t, 2> LastAnker() const;
+  // Every anchor that carries, ascending: those at the largest and at the
+  // smallest PosX (all of them where they share one PosX). Empty with fewer
+  // than two anchors.
+  std::vector<std::size_t> TragendeAnker() const;
+  // What the lever rule costs on three or more anchors: the larger share it
+  // puts on an anchor over the largest share a rigid panel on equally stiff
+  // anchors at the same places gives its most loaded anchor (both for one
+  // load at the centre of gravity). At least 1 where the centre of gravity
+  // lies between the outer anchors; 1 on two anchors. NaN where the loads
+  // cannot be distributed or the rigid panel's share is not above 0.
+  float StarrVerhaeltnis() const;
   // The outermost anchors stand at different PosX, so that the lever rule
   // can distribute the loads.
   bool LastverteilungMoeglich() const;

@@ -118,9 +118,13 @@ constexpr int32_t kSchwerpunktAussen = 9932;
 // raise the minimum past the length the edit kept.
 constexpr int32_t kLaenge = 9559;
 // A panel on more than two anchors: the loads go to the outermost two by the
-// lever rule, and every anchor is checked with the larger share.
+// lever rule, and every anchor is checked with the larger share; what that
+// share is against a rigid panel's, so that an added anchor that changes
+// nothing is understood.
 constexpr int32_t kVerteilung = 9609;
 constexpr int32_t kVerteilungRest = 9610;
+constexpr int32_t kVerteilungStarr = 9615;
+constexpr int32_t kVerteilungStarrRest = 9616;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -407,15 +411,17 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
   } else if (erster(edelstahl) != nullptr) {
     text(68);
   }
-  // More than two anchors: which two carry the loads, by where they stand.
+  // More than two anchors: which carry the loads, by where they stand (each
+  // at an outermost place, two at one place both), and what the larger
+  // share costs against a rigid panel on equally stiff anchors.
   if (PKE.size() > 2) {
-    auto [a, b] = LastAnker();
-    if (b < a) std::swap(a, b);
-    s.Id(kVerteilung)
-        .Wort(" (")
-        .Id(kAnker)
-        .Wort(" " + std::to_string(a + 1) + ", " + std::to_string(b + 1) + ")");
+    s.Id(kVerteilung);
+    s += AnkerNamen(TragendeAnker());
     s.Id(kVerteilungRest);
+    const float f = StarrVerhaeltnis();
+    if (std::isfinite(f) && f > 0) {
+      s.Id(kVerteilungStarr).Wort(Runden(f, 2)).Id(kVerteilungStarrRest);
+    }
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.
   s += WindHinweis();

@@ -95,7 +95,9 @@ PKEListen PKE_ListenErstellen(const std::vector<const TFertigteilEJ*>& FE) {
       ListenEintrag(L.Massen, massen, std::move(m), id, 0);
     }
   }
-  L.Massen.Sortieren();
+  // Rows of one designation in the order of what they print (a cover of
+  // their own gives a turned length of their own), not of the anchors.
+  MassenSortieren(tabelle, L.Massen);
   L.Zeichnungen.Sortieren();
   return L;
 }

@@ -102,6 +102,59 @@ bool MassenGleich(const TMassenTabelle& T, const TDetail& a, const TDetail& b) {
                     });
 }
 
+namespace {
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Two printed texts in reading order: runs of digits by the number they
+// print ("99,0 mm" before "169,0 mm"), the texts between them by UTF-16
+// code units. Negative, 0 or positive.
+int LeseVergleich(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const bool za = Ziffer(a[i]), zb = Ziffer(b[j]);
+    std::size_t i2 = i, j2 = j;
+    while (i2 < a.size() && Ziffer(a[i2]) == za) ++i2;
+    while (j2 < b.size() && Ziffer(b[j2]) == zb) ++j2;
+    std::string_view x = a.substr(i, i2 - i), y = b.substr(j, j2 - j);
+    if (za && zb) {
+      while (x.size() > 1 && x.front() == '0') x.remove_prefix(1);
+      while (y.size() > 1 && y.front() == '0') y.remove_prefix(1);
+      if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+      if (const int c = x.compare(y); c != 0) return c;
+    } else if (const int c = karvelo::CompareUtf16(x, y); c != 0) {
+      return c;
+    }
+    i = i2;
+    j = j2;
+  }
+  return (i < a.size()) - (j < b.size());
+}
+
+}  // namespace
+
+void MassenSortieren(const TMassenTabelle& T, TDetailListe& L) {
+  // The cells of a row from left to right, as the reader reads them.
+  const auto zellen = [&T](const TDetail& d) {
+    std::vector<TMassenZelle> z;
+    const int32_t g = MassenGruppe(T, d.Bezeichnung);
+    if (g >= 0 && T.Zellen) z = T.Zellen(d, T.Gruppen[static_cast<std::size_t>(g)]);
+    std::stable_sort(z.begin(), z.end(), [](const TMassenZelle& a, const TMassenZelle& b) {
+      return a.x < b.x || (a.x == b.x && a.dy < b.dy);
+    });
+    return z;
+  };
+  std::stable_sort(L.Details.begin(), L.Details.end(), [&](const TDetail& a, const TDetail& b) {
+    if (const int c = karvelo::CompareUtf16(a.Bezeichnung, b.Bezeichnung); c != 0) return c < 0;
+    const std::vector<TMassenZelle> x = zellen(a), y = zellen(b);
+    for (std::size_t k = 0; k < x.size() && k < y.size(); ++k) {
+      if (const int c = LeseVergleich(x[k].Text, y[k].Text); c != 0) return c < 0;
+    }
+    if (x.size() != y.size()) return x.size() < y.size();
+    return LeseVergleich(a.Platten, b.Platten) < 0;
+  });
+}
+
 int32_t MassenZeilen(const std::string& Platten) {
   const std::size_t n = karvelo::CodePointLength(Platten);
   return n == 0 ? 1 : static_cast<int32_t>((n + 49) / 50);

@@ -134,6 +134,14 @@ bool MassenGehoert(const TMassenGruppe& g, const std::string& Bezeichnung);
 // prints merges two parts only where this holds (report/framework/ListenEintrag.h).
 bool MassenGleich(const TMassenTabelle& T, const TDetail& a, const TDetail& b);
 
+// Sorts a list as the table prints it: by designation (UTF-16 code units,
+// case-sensitive, as TDetailListe::Sortieren), the rows of one designation
+// by their printed cells from left to right (numbers in them by their
+// value), then by their name lists. So the order follows what the rows
+// print, never the order in which the parts were added: a panel and its
+// mirror image (its anchors in the other order) list alike.
+void MassenSortieren(const TMassenTabelle& T, TDetailListe& L);
+
 // The lines a name list is counted with: its characters (code points) / 50
 // rounded up, at least 1. (MassenSeite makes a row higher when the list
 // wraps into more lines than that in its column.)

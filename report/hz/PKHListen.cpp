@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,41 @@ void Hinzu(const Eintrag& e, std::string_view B, std::string_view N, std::string
   TDetail d(B, N, E, EN, M, D, e.P, A, W, H, "");
   d.maszgebendesTeil = teil;
   ListenEintrag(e.L, e.Gleich, std::move(d), e.id, vL);
+}
+
+// A proof list being built: the list and, per detail, how its governing
+// part ranks (PKHNachweisWert).
+struct NachweisListe {
+  TDetailListe L;
+  std::vector<PKHNachweisWert> Raenge;
+};
+
+// Adds a part (its row `teil` in panel `id`, named P) with its rank: it
+// joins the detail of its designation, built-in part and mounting part,
+// whose panel it becomes where it ranks above the detail's governing part
+// (a check crossed without a utilisation above every utilisation, then the
+// larger utilisation; on a tie the earlier panel); else it opens a detail.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void NachweisHinzu(NachweisListe& n, const std::string& P, int32_t id, std::string_view B,
+                   std::string_view N, std::string_view E, std::string_view EN, std::string_view D,
+                   int32_t A, float W, int32_t teil, const PKHNachweisWert& w) {
+  for (std::size_t i = 0; i < n.L.Details.size(); ++i) {
+    TDetail& d = n.L.Details[i];
+    if (d.Bezeichnung != B || d.Einbauteil != E || d.Montageteil != B) continue;
+    d.PlatteSetzen(P, id, A, -std::numeric_limits<float>::infinity());
+    if (PKH_NachweisVor(w, n.Raenge[i])) {
+      d.vorhandeneLast = w.Auslastung();
+      d.maszgebendePlatte = P;
+      d.maszgebendePlatteID = id;
+      d.maszgebendesTeil = teil;
+      n.Raenge[i] = w;
+    }
+    return;
+  }
+  TDetail& d = n.L.Details.emplace_back(B, N, E, EN, B, D, P, A, W, 0.0f, "");
+  d.PlatteSetzen(P, id, 0, w.Auslastung());
+  d.maszgebendesTeil = teil;
+  n.Raenge.push_back(w);
 }
 
 // The rows of the two parts of a pair in an order of their own, not of
@@ -282,58 +318,51 @@ TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID) {
 }
 
 TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
-  TDetailListe L;
-  const TDetailGleich alle;
+  NachweisListe n;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
-    // Each part with its own utilisation: the parts of a pair of one
-    // detail merge, and the one that governs decides the panel.
+    // Each part with its own rank: the parts of a pair of one detail
+    // merge, and the one that ranks first decides the panel.
     for (const int32_t z : Stuetzen(p)) {
       const auto* a = dynamic_cast<const TDruckZugAnker*>(&p.Bauteil(z));
       if (a == nullptr) continue;
-      const std::string name = a->GetAnkerName();
-      Hinzu(e, name, a->DetailName, a->Einbauteil, a->EinbauteilName, name, "", p.Anzahl,
-            a->GetLuftschicht(), 0, z, PKH_SchraubenAuslastung(*a, p));
+      NachweisHinzu(n, p.PlattenName, static_cast<int32_t>(i), a->GetAnkerName(), a->DetailName,
+                    a->Einbauteil, a->EinbauteilName, "", p.Anzahl, a->GetLuftschicht(), z,
+                    PKH_SchraubenWert(*a, p));
     }
   }
-  L.Sortieren();
-  return L;
+  n.L.Sortieren();
+  return n.L;
 }
 
 TDetailListe PKH_PlattenNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
-  TDetailListe L;
-  const TDetailGleich alle;
+  NachweisListe n;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
     for (const int32_t z : Stuetzen(p)) {
       const auto* a = dynamic_cast<const TDruckZugAnker*>(&p.Bauteil(z));
       if (a == nullptr || !(a->GetPBreite() > 0) || !(a->GetPHoehe() > 0)) continue;
-      const std::string platte = a->GetDZAName(true);
-      Hinzu(e, platte, a->DZAName, "", "", platte, a->Duebel, p.Anzahl, a->GetLuftschicht(), 0, z,
-            PKH_PlattenAuslastung(*a));
+      NachweisHinzu(n, p.PlattenName, static_cast<int32_t>(i), a->GetDZAName(true), a->DZAName, "",
+                    "", a->Duebel, p.Anzahl, a->GetLuftschicht(), z, PKH_PlattenWert(*a));
     }
   }
-  L.Sortieren();
-  return L;
+  n.L.Sortieren();
+  return n.L;
 }
 
 TDetailListe PKH_HaengerNachweisListe(const std::vector<const TFertigteilHZ*>& FT) {
-  TDetailListe L;
-  const TDetailGleich alle;
+  NachweisListe n;
   for (std::size_t i = 0; i < FT.size(); ++i) {
     const TFertigteilHZ& p = *FT[i];
-    const Eintrag e{L, alle, p.PlattenName, static_cast<int32_t>(i)};
     // Both hangers: the second carries the larger share where the centre of
     // gravity lies nearer to it.
     for (const int32_t z : Paar(p, Z::kPKH1)) {
       const auto& h = static_cast<const THaengezuganker&>(p.Bauteil(z));
-      const std::string name = h.GetAnkerName();
-      Hinzu(e, name, h.DetailName, h.Einbauteil, h.EinbauteilName, name, "", p.Anzahl,
-            h.GetLuftschicht(), 0, z, PKH_HaengerAuslastung(h, p));
+      NachweisHinzu(n, p.PlattenName, static_cast<int32_t>(i), h.GetAnkerName(), h.DetailName,
+                    h.Einbauteil, h.EinbauteilName, "", p.Anzahl, h.GetLuftschicht(), z,
+                    PKH_HaengerWert(h, p));
     }
   }
-  L.Sortieren();
-  return L;
+  n.L.Sortieren();
+  return n.L;
 }

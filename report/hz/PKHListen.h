@@ -64,13 +64,17 @@ TDetailListe PKH_StatikListe(const TFertigteilHZ& p, int32_t PID);
 TDetailListe PKH_EinbauListe(const TFertigteilHZ& p, int32_t PID);
 
 // The proof lists of the verification pages, over all panels, each sorted.
-// Every part of the group is added on its own, with the largest utilisation
-// its page shows (PKH_SchraubenAuslastung, PKH_PlattenAuslastung,
-// PKH_HaengerAuslastung in report/hz/PKHNachweise.h; a value that is no
-// number counts as +infinity, so a panel whose check cannot be computed
-// governs its detail, never hidden behind a finite one): the parts of a
-// pair, and the panels, of one detail merge, and the part that governs
-// decides the detail's governing panel, whichever side it stands on.
+// Every part of the group is added on its own, with its rank
+// (PKH_SchraubenWert, PKH_PlattenWert, PKH_HaengerWert in
+// report/hz/PKHNachweise.h: a check its page crosses without a utilisation
+// above every utilisation, then the largest utilisation its page shows, a
+// value that is no number as +infinity, so a panel whose check cannot be
+// computed governs its detail, never hidden behind a finite one, and of
+// parts that all fail a bound the larger utilisation governs): the parts of
+// a pair, and the panels, of one detail merge, and the part that ranks
+// first decides the detail's governing panel (the earlier on a tie),
+// whichever side it stands on. The detail records that part's utilisation
+// (PKHNachweisWert::Auslastung: +infinity where crossed).
 // Screws: every upper and lower part that is a TDruckZugAnker (with or
 // without plate), by designation and built-in part.
 TDetailListe PKH_SchraubenNachweisListe(const std::vector<const TFertigteilHZ*>& FT);

@@ -33,11 +33,18 @@ float Groesste(std::initializer_list<float> u) {
   return m;
 }
 
-// What decides the part a page proves, in this order: its utilisation, then
-// the values the page prints of it that may differ between the two parts of
-// one detail (loads, edge distances, height, air gap), each read so that the
-// larger is the worse. The part whose list is the larger governs.
+// What decides the part a page proves, in this order: whether its page
+// crosses a check without a utilisation (1) or not (0), its utilisation,
+// then the values the page prints of it that may differ between the two
+// parts of one detail (loads, edge distances, height, air gap), each read so
+// that the larger is the worse. The part whose list is the larger governs.
 using Rang = std::vector<float>;
+
+Rang RangVon(const PKHNachweisWert& w, std::initializer_list<float> gedruckt) {
+  Rang r{w.Gekreuzt ? 1.0f : 0.0f, w.Eta};
+  r.insert(r.end(), gedruckt.begin(), gedruckt.end());
+  return r;
+}
 
 bool Vor(const Rang& a, const Rang& b) {
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
@@ -52,22 +59,19 @@ bool Vor(const Rang& a, const Rang& b) {
 float Rand(float Masz, float Pos) { return -(Masz / 2 - std::fabs(Pos)); }
 
 Rang SchraubenRang(const TDruckZugAnker& a, const TFertigteilHZ& p) {
-  return {PKH_SchraubenAuslastung(a, p),
-          a.GetDesignDruckMax(),
-          a.GetMaxLast(),
-          -a.GetMinLast(),
-          Rand(p.GetBreite(), a.GetPosX()),
-          Rand(p.GetHoehe(), a.GetPosY()),
-          a.GetLuftschicht()};
+  return RangVon(PKH_SchraubenWert(a, p), {a.GetDesignDruckMax(), a.GetMaxLast(), -a.GetMinLast(),
+                                           Rand(p.GetBreite(), a.GetPosX()),
+                                           Rand(p.GetHoehe(), a.GetPosY()), a.GetLuftschicht()});
 }
 
 Rang PlattenRang(const TDruckZugAnker& a) {
-  return {PKH_PlattenAuslastung(a), -a.GetMinLast(), a.GetMaxLast(), a.GetLuftschicht()};
+  return RangVon(PKH_PlattenWert(a), {-a.GetMinLast(), a.GetMaxLast(), a.GetLuftschicht()});
 }
 
 Rang HaengerRang(const THaengezuganker& h, const TFertigteilHZ& p) {
-  return {PKH_HaengerAuslastung(h, p),     h.GetLast(),  Rand(p.GetBreite(), h.GetPosX()),
-          Rand(p.GetHoehe(), h.GetPosY()), h.GetHoehe(), h.GetLuftschicht()};
+  return RangVon(PKH_HaengerWert(h, p),
+                 {h.GetLast(), Rand(p.GetBreite(), h.GetPosX()), Rand(p.GetHoehe(), h.GetPosY()),
+                  h.GetHoehe(), h.GetLuftschicht()});
 }
 
 using Z = TFertigteilHZ::Zeile;
@@ -115,34 +119,55 @@ const TFertigteilHZ* Platte(const std::vector<const TFertigteilHZ*>& FT, const T
 
 }  // namespace
 
-float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p) {
-  float u = Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(p.GetWandBetonguete()),
-                      a.Nachweis_Durchstanzen(), a.Nachweis_HuelseZiehen()});
-  // A tension without a plate, and a bound not kept: the page's cross.
-  if (a.GetMinLast() < 0 && !(a.GetPBreite() > 0)) u = Unendlich();
-  for (const auto& g : PKH_SchraubenGrenzen(a, p.GetBreite(), p.GetHoehe(), p.GetDicke())) {
-    if (!g.Haelt) u = Unendlich();
-  }
-  return u;
+float PKHNachweisWert::Auslastung() const { return Gekreuzt ? Unendlich() : Eta; }
+
+bool PKH_NachweisVor(const PKHNachweisWert& a, const PKHNachweisWert& b) {
+  if (a.Gekreuzt != b.Gekreuzt) return a.Gekreuzt;
+  return Wert(a.Eta) > Wert(b.Eta);
 }
 
-float PKH_PlattenAuslastung(const TDruckZugAnker& a) {
+PKHNachweisWert PKH_SchraubenWert(const TDruckZugAnker& a, const TFertigteilHZ& p) {
+  PKHNachweisWert w;
+  w.Eta = Groesste({a.Nachweis_Knicken(), a.Nachweis_Betonpressung(p.GetWandBetonguete()),
+                    a.Nachweis_Durchstanzen(), a.Nachweis_HuelseZiehen()});
+  // A tension without a plate, and a bound not kept: the page's cross.
+  w.Gekreuzt = a.GetMinLast() < 0 && !(a.GetPBreite() > 0);
+  for (const auto& g : PKH_SchraubenGrenzen(a, p.GetBreite(), p.GetHoehe(), p.GetDicke())) {
+    if (!g.Haelt) w.Gekreuzt = true;
+  }
+  return w;
+}
+
+PKHNachweisWert PKH_PlattenWert(const TDruckZugAnker& a) {
   // The load level's check reads tension only (0 under compression); a
   // plate that does not take the screw is the page's cross.
   const float stufe = a.Nachweis_Platte();
-  const float u = Groesste(
+  PKHNachweisWert w;
+  w.Eta = Groesste(
       {a.Nachweis_sigma(), a.Nachweis_tau(), std::isfinite(stufe) && stufe < 0 ? 0.0f : stufe});
-  return a.CheckDS() ? u : Unendlich();
+  w.Gekreuzt = !a.CheckDS();
+  return w;
 }
 
-float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p) {
-  float u = Contains(h.Einbauteil, "PK-HE")
-                ? Groesste({h.Nachweis_Montageteil(), h.Nachweis_Einbauteil()})
-                : Groesste({h.Nachweis_Montageteil()});
+PKHNachweisWert PKH_HaengerWert(const THaengezuganker& h, const TFertigteilHZ& p) {
+  PKHNachweisWert w;
+  w.Eta = Contains(h.Einbauteil, "PK-HE")
+              ? Groesste({h.Nachweis_Montageteil(), h.Nachweis_Einbauteil()})
+              : Groesste({h.Nachweis_Montageteil()});
   for (const auto& g : PKH_HaengerGrenzen(h, p.GetBreite(), p.GetHoehe(), p.GetDicke())) {
-    if (!g.Haelt) u = Unendlich();
+    if (!g.Haelt) w.Gekreuzt = true;
   }
-  return u;
+  return w;
+}
+
+float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p) {
+  return PKH_SchraubenWert(a, p).Auslastung();
+}
+
+float PKH_PlattenAuslastung(const TDruckZugAnker& a) { return PKH_PlattenWert(a).Auslastung(); }
+
+float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p) {
+  return PKH_HaengerWert(h, p).Auslastung();
 }
 
 const TDruckZugAnker* PKH_NachweisSchraube(const TDetail& d, const TFertigteilHZ& p) {

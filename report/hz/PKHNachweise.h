@@ -44,11 +44,29 @@ float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p);
 float PKH_PlattenAuslastung(const TDruckZugAnker& a);
 float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p);
 
+// How a part ranks for the proof pages, worst first: a check its page
+// crosses without a utilisation (Gekreuzt: a bound not kept, a tension the
+// part cannot take, a plate that does not take its screw) ranks above every
+// utilisation; then the largest utilisation its page prints (Eta, a value
+// that is no number as +infinity) decides, so that of parts that all fail
+// a bound the one with the larger utilisation is proved.
+struct PKHNachweisWert {
+  bool Gekreuzt = false;
+  float Eta = 0;
+  // The value the proof list records: +infinity where crossed, else Eta.
+  float Auslastung() const;
+};
+// a ranks strictly above b.
+bool PKH_NachweisVor(const PKHNachweisWert& a, const PKHNachweisWert& b);
+PKHNachweisWert PKH_SchraubenWert(const TDruckZugAnker& a, const TFertigteilHZ& p);
+PKHNachweisWert PKH_PlattenWert(const TDruckZugAnker& a);
+PKHNachweisWert PKH_HaengerWert(const THaengezuganker& h, const TFertigteilHZ& p);
+
 // The part a proof page of detail d shows, of its governing panel p: of the
 // parts of d's designation (a screw: of d's built-in part too; a plate: an
 // anchor with a plate of that name; a hanger: PKH1, PKH2 of d's designation
-// and built-in part; a support: DZo1, DZo2, DZu1, DZu2) the one with the
-// largest utilisation above; where two have the same, the one with the
+// and built-in part; a support: DZo1, DZo2, DZu1, DZu2) the one that ranks
+// first (PKHNachweisWert); where two rank alike, the one with the
 // larger load, then the smaller edge distances, the larger height or air gap
 // (what the page prints of it), so that the choice never depends on the
 // side a part stands on; nullptr when none is one (the page keeps its

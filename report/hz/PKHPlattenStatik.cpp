@@ -346,13 +346,18 @@ float Hinweis(const PKHSatz& S, float j, const std::string& text, float Zeilen) 
 
 // One bound of the box of geometric conditions as it is set: its name's
 // lines (wrapped) and the last line beside the cross (its value below its
-// limit, or the name's last line where the name says all).
+// limit, or the name's last line where the name says all); Platz the name
+// lines it takes room for, at least its own: as many as the bound of the
+// mirror image needs ("(rechts):" wraps where "(links):" may not), so that
+// a panel and its mirror image fill their boxes alike and take as many
+// continuation pages.
 struct MangelSatz {
   std::vector<std::string> Zeilen;
   std::string Letzte;
+  std::size_t Platz = 0;
 };
 
-MangelSatz MangelSetzen(const PKHSatz& S, const TBaumangel& m) {
+MangelSatz MangelZeilen(const PKHSatz& S, const TBaumangel& m) {
   const int32_t sprache = karvelo::Textsprache();
   S.Stil(2);
   MangelSatz r;
@@ -360,6 +365,13 @@ MangelSatz MangelSetzen(const PKHSatz& S, const TBaumangel& m) {
                          : TPdfDokument::WoerterUmbrechen(S.QP, m.Name().Text(sprache), 30);
   r.Letzte = m.MitWerten || r.Zeilen.empty() ? m.Werte() : r.Zeilen.back();
   if (!m.MitWerten && !r.Zeilen.empty()) r.Zeilen.pop_back();
+  r.Platz = r.Zeilen.size();
+  return r;
+}
+
+MangelSatz MangelSetzen(const PKHSatz& S, const TBaumangel& m) {
+  MangelSatz r = MangelZeilen(S, m);
+  r.Platz = std::max(r.Platz, MangelZeilen(S, m.Gespiegelt()).Platz);
   return r;
 }
 
@@ -368,7 +380,7 @@ MangelSatz MangelSetzen(const PKHSatz& S, const TBaumangel& m) {
 // next rule stays clear).
 float NamensZeile(const PKHSatz& S) { return 0.75f * S.zh; }
 float MangelHoehe(const PKHSatz& S, const MangelSatz& m) {
-  return NamensZeile(S) * static_cast<float>(m.Zeilen.size()) + S.zh + 0.5f;
+  return NamensZeile(S) * static_cast<float>(m.Platz) + S.zh + 0.5f;
 }
 
 // The box of geometric conditions from baseline j: a title row, then the
@@ -429,7 +441,8 @@ float Randbedingungen(const PKHSatz& S, float j, const TPKHErgebnis& E, std::siz
     // where the name says all (a part inside an opening).
     S.Links(2, 158, j, saetze[i].Letzte, 30);
     PKH_MarkeZeichnen(S, 189, j, PKHMarke::Kreuz);
-    j += zh + 0.5f;
+    // The room the mirror image's longer name needs stays free below.
+    j += zh + 0.5f + NamensZeile(S) * static_cast<float>(saetze[i].Platz - saetze[i].Zeilen.size());
   }
   Erster += k;
   if (Erster < n) {

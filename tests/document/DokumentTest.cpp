@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "document/Dokument.h"
+#include "document/Familien.h"
 #include "document/ProjektDatei.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/panel/DruckZugAnker.h"
@@ -208,13 +212,60 @@ TEST_F(DokumentTest, FdfOneFilePerHangerDetail) {
   Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
   d.FT[0].SetDicke(160.5f);
-  d.FT[0].PKH1().DetailName = "D1";
+  // Every hanger of the detail named alike (a file merges only parts of
+  // one name).
+  for (int32_t i = 0; i < 2; ++i) {
+    d.FT[i].PKH1().DetailName = "D1";
+    d.FT[i].PKH2().DetailName = "D1";
+  }
   d.FdfExportieren(ordner.pfad());
   const std::string datei = ordner.datei("D1" + d.FT[0].PKH1().GetAnkerName() + ".fdf");
   const std::string text = DateiLesen(datei);
   EXPECT_NE(text.find("<</T(Anzahl)/V(10)>>"), std::string::npos);
   EXPECT_NE(text.find("<</T(Position)/V(P1, P2)>>"), std::string::npos);
   EXPECT_NE(text.find("<</T(Plattendicke-M12K)/V(160)>>"), std::string::npos);
+}
+
+// The two hangers of a pair under two detail names (a file can hold them):
+// the export merged them into one file of 2n under the name of the hanger
+// that came first in the pair's own order, and the other name stood in no
+// file. Each name gets its file with its own count, whichever side holds
+// it; two hangers of one name stay one file.
+TEST_F(DokumentTest, FdfWritesAFileForEachDetailNameAPairHolds) {
+  struct Fall {
+    const char* name;
+    const char* links;                                     // PKH1's detail name
+    const char* rechts;                                    // PKH2's
+    std::vector<std::pair<std::string, int32_t>> dateien;  // name, count
+  };
+  const Fall faelle[] = {
+      {"H1 left, H2 right", "H1", "H2", {{"H1", 3}, {"H2", 3}}},
+      {"H2 left, H1 right", "H2", "H1", {{"H1", 3}, {"H2", 3}}},
+      {"one name", "H1", "H1", {{"H1", 6}}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TempOrdner ordner;
+    Dokument d(Detailnamen::AusDatei);
+    d.FT[0].Anzahl = 3;
+    d.FT[0].PKH1().DetailName = f.links;
+    d.FT[0].PKH2().DetailName = f.rechts;
+    const std::string haenger = d.FT[0].PKH1().GetAnkerName();
+    ASSERT_EQ(d.FT[0].PKH2().GetAnkerName(), haenger);
+    std::vector<std::pair<std::string, int32_t>> gefunden;
+    for (const TDetail& t : FdfDetailListe(d.FT).Details) {
+      if (t.Bezeichnung == haenger) gefunden.emplace_back(t.Name, t.Anzahl);
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    EXPECT_EQ(gefunden, f.dateien);
+    d.FdfExportieren(ordner.pfad());
+    for (const auto& [name, anzahl] : f.dateien) {
+      const std::string text = DateiLesen(ordner.datei(name + haenger + ".fdf"));
+      EXPECT_NE(text.find("<</T(Anzahl)/V(" + std::to_string(anzahl) + ")>>"), std::string::npos)
+          << name;
+      EXPECT_NE(text.find("<</T(Detail 1)/V(" + name + ")>>"), std::string::npos) << name;
+    }
+  }
 }
 
 TEST_F(DokumentTest, DeletingAHangerPanelRenumbersPartnerLinks) {

@@ -98,6 +98,59 @@ TEST_F(GlobalsTest, RestraintPanelsRoundTripThroughTheContainer) {
   EXPECT_EQ(neu[1].SpeicherText(), FE[1].SpeicherText());
 }
 
+// The restraint anchors' material is in the file: a project saved with
+// "1.4062" opens with it and saves the same bytes; a file of an earlier
+// version, which held no material (an empty line in its place), opens with
+// the standard material and no note; a material the page does not offer
+// refuses the panel, naming the line in words.
+TEST_F(GlobalsTest, TheAnchorsMaterialOpensAsSaved) {
+  karvelo::Dokument quelle;
+  quelle.FE[0].PlattenName = "B1";
+  for (auto& a : quelle.FE[0].PKE) a->SetMaterial("1.4062");
+  const std::vector<std::string> datei = karvelo::DateiZeilen(quelle.DateiText());
+  // The material lines: block line 51 of each anchor (no accessory slots).
+  std::vector<std::size_t> zeilen;
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i].rfind("$PKE", 0) == 0) zeilen.push_back(i + 1 + 51);
+  }
+  ASSERT_EQ(zeilen.size(), 2u);
+  struct Fall {
+    const char* was;
+    const char* zeile;
+    const char* material;  // "" refused
+    float f_yk;
+  };
+  const Fall faelle[] = {
+      {"as saved", "1.4062", "1.4062", 450},
+      {"a file of an earlier version", "", "1.4362", 400},
+      {"a material the page does not offer", "1.4571", "", 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::vector<std::string> z = datei;
+    for (const std::size_t i : zeilen) z[i] = f.zeile;
+    const std::string text = karvelo::ZeilenAlsDatei(z);
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(text, "b.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    if (std::string(f.material).empty()) {
+      ASSERT_EQ(e.Hinweise.size(), 1u) << ::testing::PrintToString(e.Hinweise);
+      const std::string name =
+          "Zeile " + std::to_string(zeilen[0] + 1) + ": Einspannanker 1: Material = „1.4571“";
+      EXPECT_NE(e.Hinweise[0].find(name), std::string::npos) << e.Hinweise[0];
+      EXPECT_NE(e.Hinweise[0].find("„B1“"), std::string::npos) << e.Hinweise[0];
+      for (const auto& p : d.FE.Objekte) EXPECT_NE(p->PlattenName, "B1");
+      continue;
+    }
+    EXPECT_TRUE(e.Hinweise.empty()) << ::testing::PrintToString(e.Hinweise);
+    for (const auto& a : d.FE[0].PKE) {
+      EXPECT_EQ(a->Material, f.material);
+      EXPECT_EQ(a->Getf_yk(), f.f_yk);
+    }
+    EXPECT_TRUE(d.DateiText() == text) << "saved again, the file changed";
+  }
+}
+
 // A restraint panel whose block lacks anchor blocks opens with them
 // completed, as its reader completes them, and a note naming the panel and
 // the file line where they are missing; the project stays writable and

@@ -16,6 +16,7 @@
 #include "core/Textsprache.h"
 #include "document/Dokument.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -48,6 +49,12 @@ TEST_F(FeldNamenTest, EveryLineAnObjectWritesIsNamedByItsField) {
   mitZubehoer.PKH1().Zubehoer = {TZubehoer::Neu("Mutter", "A1", "1", 2, 1, 1, 0), std::nullopt};
   mitZubehoer.DZo1().Zubehoer = {TZubehoer::Neu("Scheibe", "A2", "1", 2, 1, 1, 0)};
   bloecke.push_back(mitZubehoer.SpeicherText());
+  // A restraint anchor's material other than the standard one, behind its
+  // accessory slots or without any.
+  TFertigteilEJ stahl;
+  for (auto& a : stahl.PKE) a->SetMaterial("1.4062");
+  stahl.PKE[1]->Zubehoer = {TZubehoer::Neu("Mutter", "A1", "1", 2, 1, 1, 0)};
+  bloecke.push_back(stahl.SpeicherText());
   for (const Zeilen& block : bloecke) {
     const Zeilen z = karvelo::DateiZeilen(karvelo::ZeilenAlsDatei(block));
     SCOPED_TRACE(z.at(0) + " " + (z.size() > 19 ? z[19] : std::string()));
@@ -71,6 +78,16 @@ TEST_F(FeldNamenTest, EveryLineAnObjectWritesIsNamedByItsField) {
   EXPECT_EQ(nach("$ZusPlatte", 2), "ZusPlattenName");
   EXPECT_EQ(nach("$PKH1", 49), "PKH1.Zubehoer");
   EXPECT_EQ(nach("$DZo1", 32), "DZo1.DZIndex");
+  const Zeilen e = karvelo::DateiZeilen(karvelo::ZeilenAlsDatei(stahl.SpeicherText()));
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const auto zeile = static_cast<int32_t>(i);
+    if (e[i] == "$PKE0") {
+      EXPECT_EQ(karvelo::BlockFeld(e, zeile + 52), "PKE0.Material");
+    }
+    if (e[i] == "$PKE1") {
+      EXPECT_EQ(karvelo::BlockFeld(e, zeile + 53), "PKE1.Material");
+    }
+  }
 }
 
 // A note on opening names the field of a line that the reader changed.
@@ -141,7 +158,10 @@ bool SiehtAusWieSchluessel(std::string t) {
         return true;
     }
     if (c == ']') return true;
-    if (i + 2 < t.size() && alnum(c) && (t[i + 1] == '_' || t[i + 1] == '.') && alnum(t[i + 2]))
+    // A point between digits is a number's ("1.4062", a material), no key's.
+    const auto ziffer = [](char z) { return z >= '0' && z <= '9'; };
+    if (i + 2 < t.size() && alnum(c) && (t[i + 1] == '_' || t[i + 1] == '.') && alnum(t[i + 2]) &&
+        !(t[i + 1] == '.' && ziffer(c) && ziffer(t[i + 2])))
       return true;
     if (i + 1 < t.size() && klein(c) && gross(t[i + 1])) return true;
   }
@@ -175,10 +195,12 @@ TEST_F(FeldNamenTest, EveryFieldHasWordsInBothLanguages) {
   }
   EXPECT_EQ(karvelo::FeldWorte("Staendige_QuerLast[3]"), "ständige Querlast der Schraube 4");
   EXPECT_EQ(karvelo::FeldWorte("PKE0.Bewehrung_Edelstahl"), "Einspannanker 1: Edelstahlbewehrung");
+  EXPECT_EQ(karvelo::FeldWorte("PKE1.Material"), "Einspannanker 2: Material");
   EXPECT_EQ(karvelo::FeldWorte("$"), "kein Wert des Blocks");
   const karvelo::SprachBereich englisch(karvelo::kEnglisch);
   EXPECT_EQ(karvelo::FeldWorte("Staendige_QuerLast[3]"), "permanent shear load of screw 4");
   EXPECT_EQ(karvelo::FeldWorte("DZu2.Drucklast"), "bottom support right: permanent load");
+  EXPECT_EQ(karvelo::FeldWorte("PKE0.Material"), "restraint anchor 1: material");
 }
 
 // Each line of the examples in turn no number, or a number far beyond its

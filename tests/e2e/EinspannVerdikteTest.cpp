@@ -20,13 +20,12 @@
 //   governs and is printed whichever stands first;
 // - seeded random restraint layouts (sizes, levels, types, covers, loads,
 //   openings, anchors at and beyond their edges, completed anchors,
-//   lengths below their minimum, third and fourth anchors, anchors at
-//   different heights and anchors of another level, type or length from a
-//   file, two alike in designation and turned length but not in cover):
-//   page light, sheet marks and summary colour agree at every panel, every
-//   anchor is verified with its own data and printed with its own values
-//   in the quantity list and on a detail sheet, and the mirror image of
-//   every panel reads alike.
+//   lengths below their minimum, third and fourth anchors (now and then at
+//   the place of an outer one), anchors at different heights and anchors of another level, type or
+//   length from a file, two alike in designation and turned length but not in cover): page light,
+//   sheet marks and summary colour agree at every panel, every anchor is verified with its own data
+//   and printed with its own values in the quantity list and on a detail sheet, and the mirror
+//   image of every panel reads alike, the same anchors carrying the same shares.
 
 #include <gtest/gtest.h>
 
@@ -986,6 +985,13 @@ TEST_F(EinspannVerdikteTest, AnchorsOfEqualUtilisationsShowTheSameOneWhicheverSt
   EXPECT_EQ(gedruckt[0], gedruckt[1]);
 }
 
+// Anchors (0-based) as a note numbers them: "1, 2, 4".
+std::string Nummern(const std::vector<std::size_t>& anker) {
+  std::string t;
+  for (const std::size_t i : anker) t += (t.empty() ? "" : ", ") + std::to_string(i + 1);
+  return t;
+}
+
 // Two numbers alike to the last digit (both no number counts as alike).
 bool Gleich(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -1092,7 +1098,12 @@ std::vector<std::vector<std::string>> ZufallsPlatten(uint32_t seed) {
       a->SetBewehrungBetondeckung(ganz(0, 2) == 0 ? deckung() : c);
       if (ganz(0, 4) == 0) a->SetBewehrung_Edelstahl(true);
       a->SetLuftschicht(p->GetAbstand());
-      a->SetPosX(gleich(-B / 2 + 90, B / 2 - 90));
+      // Now and then at the place of an outer anchor (one above the other,
+      // as a file can hold them): two anchors at one outermost place.
+      const int32_t platz = ganz(0, 5);
+      a->SetPosX(platz == 0   ? p->PKE.front()->GetPosX()
+                 : platz == 1 ? p->PKE.back()->GetPosX()
+                              : gleich(-B / 2 + 90, B / 2 - 90));
       a->SetPosY(p->PKE[0]->GetPosY());
       const auto stelle = std::find_if(p->PKE.begin(), p->PKE.end(),
                                        [&a](const auto& e) { return e->GetPosX() < a->GetPosX(); });
@@ -1245,6 +1256,8 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   // Panels on more than two anchors, and panels whose anchors stand at
   // different heights.
   int32_t mehrAnker = 0, hoehen = 0;
+  // Panels with two anchors at one outermost place.
+  int32_t gleichAussen = 0;
   // Anchors checked for the wind from below where the anchors disagree, and
   // of them those whose largest utilisation is the same with it and
   // without it while others differ.
@@ -1405,8 +1418,26 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
         EXPECT_TRUE(Von(vm.Feldfarben, std::string(f)) == Von(v.Feldfarben, std::string(f))) << f;
       }
       EXPECT_EQ(MaengelNamen(rm), MaengelNamen(r));
-      EXPECT_EQ(rm.HinweisOhneMaengel.Text(karvelo::kDeutsch),
-                r.HinweisOhneMaengel.Text(karvelo::kDeutsch));
+      // The same anchors carry, each with the same share (anchors at one
+      // outermost place alike), and the note names them, by their numbers
+      // in the list: in the mirror image numbered from the other end.
+      const std::vector<float> anteile = p.Anker_LastVerteilung(1, 0);
+      const std::vector<float> anteileM = m.Anker_LastVerteilung(1, 0);
+      EXPECT_TRUE(std::equal(anteile.begin(), anteile.end(), anteileM.rbegin(), anteileM.rend()));
+      std::vector<std::size_t> tragend;
+      for (const std::size_t j : p.TragendeAnker()) tragend.push_back(n - 1 - j);
+      std::sort(tragend.begin(), tragend.end());
+      EXPECT_EQ(m.TragendeAnker(), tragend);
+      std::string hinweis = r.HinweisOhneMaengel.Text(karvelo::kDeutsch);
+      const std::string hinweisM = rm.HinweisOhneMaengel.Text(karvelo::kDeutsch);
+      if (n > 2) {
+        const std::string a = "verteilt (Anker " + Nummern(p.TragendeAnker()) + ")";
+        const std::string am = "verteilt (Anker " + Nummern(tragend) + ")";
+        ASSERT_TRUE(Hat(hinweis, a)) << hinweis;
+        hinweis.replace(hinweis.find(a), a.size(), am);
+        if (p.TragendeAnker().size() > 2) ++gleichAussen;
+      }
+      EXPECT_EQ(hinweisM, hinweis);
       // Wind from below where the anchors disagree: each anchor counts the
       // worse of the panel without it (the box cleared) and, where its own
       // bearing lets it act, with it (as where every anchor lets it act);
@@ -1466,6 +1497,7 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   EXPECT_GT(windStrittig, 0);
   EXPECT_GT(mehrAnker, 0);
   EXPECT_GT(hoehen, 0);
+  EXPECT_GT(gleichAussen, 0);
 }
 
 }  // namespace

@@ -8,13 +8,12 @@
 // layout turns red names the bound. A layout and its mirror image (left and
 // right parts swapped, positions mirrored, read from a file too) get the
 // same verdict at every place on every surface, the same lists with the
-// same printed values (names, wall distances, hanger heights), and the same
-// numbered proofs; some panels give each hanger of their pair a
-// hand-entered height of its own, which the survey lists and a detail
-// sheet draws, and some unsymmetric ones each support a load typed of its
-// own. A numbered proof never passes where a check of its part fails that
-// the verdict of the part's place counts: its pages then carry a failing
-// mark.
+// same printed values (names, wall distances, hanger heights), the same
+// numbered proofs and as many pages of their statics sheet; some panels give each hanger of their
+// pair a hand-entered height of its own, which the survey lists and a detail sheet draws, and some
+// unsymmetric ones each support a load typed of its own. A numbered proof never passes where a
+// check of its part fails that the verdict of the part's place counts: its pages then carry a
+// failing mark.
 //
 // The suite runs one seed; KARVELO_HZ_SEEDS sets others for a longer run
 // (docs/tests.md). Each seed runs until its first failing panel, and the
@@ -543,6 +542,8 @@ void GleichGespiegelt(const Verdikte& a, const Verdikte& b) {
   for (const auto& r : a.Bericht.Reihen) kreuzeA.push_back(r.Kreuz);
   for (const auto& r : b.Bericht.Reihen) kreuzeB.push_back(r.Kreuz);
   EXPECT_EQ(kreuzeA, kreuzeB);
+  // The statics sheet takes as many continuation pages either way.
+  EXPECT_EQ(a.Bericht.Seiten, b.Bericht.Seiten);
   for (const auto& [name, liste] : a.Listen) EXPECT_EQ(liste, b.Listen.at(name)) << name;
   // The numbered proofs print the parts that govern them, on either side.
   ASSERT_EQ(a.Nachweise.size(), b.Nachweise.size());

@@ -79,11 +79,16 @@ HZGelesen HZBerichtLesen(const std::vector<const TFertigteilHZ*>& FT) {
       bool statik = false;
       for (const PdfOp& op : s.ops)
         statik = statik || (op.kind == PdfOpKind::Text && op.text == "V,k");
-      if (!statik) continue;  // a continuation of the box of geometric conditions
+      if (!statik) {
+        // A continuation of the box of geometric conditions.
+        if (blatt > 0) ++g[blatt - 1].Seiten;
+        continue;
+      }
       EXPECT_LT(blatt, FT.size());
       if (blatt >= FT.size()) break;
       const std::array<bool, 3> b = BlattLesen(s, dok);
       for (std::size_t o = 0; o < 3; ++o) g[blatt].Ort[o].Blatt = b[o];
+      g[blatt].Seiten = 1;
       ++blatt;
       continue;
     }

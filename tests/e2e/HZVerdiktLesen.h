@@ -28,6 +28,7 @@ struct HZReihe {
 struct HZPlatteGelesen {
   std::array<HZOrtGelesen, 3> Ort{};  // per place (TPKHOrt)
   std::vector<HZReihe> Reihen;        // per summary table that lists the panel
+  int32_t Seiten = 0;                 // its statics sheet and the continuation pages of its box
 };
 // Per panel (every panel of FT printed, in order).
 using HZGelesen = std::vector<HZPlatteGelesen>;

@@ -82,6 +82,22 @@ TEST_F(ChannelElementTest, LargerProfileRaisesSetDistancesToItsMinima) {
   EXPECT_EQ(ft.VKA.GetName(), "VKA-CE 52/34");
 }
 
+// An end distance above the new profile's minimum stays as typed; the
+// distance from the end stud follows the new profile's stud raster, as a
+// project file derives it (the page once kept the old profile's, so that
+// the project opened from its file checked another distance). A smaller
+// profile keeps it as well.
+TEST_F(ChannelElementTest, AnotherProfileKeepsEndDistancesAndMovesTheStudDistancesWithThem) {
+  TSchieneFertigteil ft;
+  ft.SetRandabstand_e_22(80);
+  EXPECT_NUM_NEAR(ft.GetRandabstand_c_22(), 80 + 25, 0);  // VKA-CE 28/15: end stud at 25
+  ASSERT_TRUE(ft.SchieneSetzen("VKA-CE 52/34", 1000));
+  EXPECT_NUM_NEAR(ft.GetRandabstand_e_22(), 80, 0);
+  EXPECT_NUM_NEAR(ft.GetRandabstand_c_22(), 80 + 35, 0);
+  ASSERT_TRUE(ft.SchieneSetzen("VKA-CE 28/15", 300));
+  EXPECT_NUM_NEAR(ft.GetRandabstand_c_22(), 80 + 25, 0);
+}
+
 TEST_F(ChannelElementTest, ReinforcementSetterBounds) {
   TSchieneFertigteil ft;
   const struct {

@@ -4,13 +4,17 @@
 //
 // - by where the anchors stand: the panel with its anchors in any other
 //   order of the list, and its mirror image, give each anchor the same
-//   share and every anchor the same design loads, to the last digit;
+//   share and every anchor the same design loads, to the last digit; some
+//   layouts stand two anchors at one place on purpose (at an outermost
+//   place, too), and anchors at one place carry alike;
 // - never less than statics: where the centre of gravity lies between the
 //   outer anchors, the design load every anchor is checked with is at
 //   least what a rigid panel on equally stiff anchors gives its most loaded
 //   anchor, for a line load of either sign;
-// - each share by its own lever: the shares are not negative there and add
-//   up to the load.
+// - each share by its own lever and with its sign: the shares of the
+//   places add up to the load, they are not negative where the centre of
+//   gravity lies between the outer anchors, and beyond one the other side
+//   is pulled (a negative share).
 //
 // The suite runs one seed of 2,000 layouts; KARVELO_EJ_VERTEILUNG_SEEDS
 // sets others (a range, a list, or both: `1-50`, `7,111`).
@@ -98,7 +102,7 @@ double StarrGroessterAnteil(const std::vector<float>& x, double xs) {
 
 TEST_F(EinspannVerteilungEigenschaftTest,
        EveryOrderAndTheMirrorImageCarryAlikeAndNeverLessThanStatics) {
-  int32_t innen = 0, mehr = 0, aussermittig = 0;
+  int32_t innen = 0, mehr = 0, aussermittig = 0, gleichAufPlatz = 0, ausserhalb = 0;
   std::vector<uint32_t> gescheitert;
   for (const uint32_t seed : karvelo::test::Seeds("KARVELO_EJ_VERTEILUNG_SEEDS", {20261218u})) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -117,6 +121,14 @@ TEST_F(EinspannVerteilungEigenschaftTest,
       const int32_t n = ganz(2, 5);
       for (int32_t i = 0; i < n; ++i) l.x.push_back(gleich(-l.B / 2 + 120, l.B / 2 - 120));
       std::sort(l.x.begin(), l.x.end(), std::greater<>());
+      // Now and then two anchors at one place, mostly an outermost one (one
+      // above the other, as a file can hold them).
+      if (n > 2 && ganz(0, 3) == 0) {
+        const auto i = static_cast<std::size_t>(ganz(1, n - 2));
+        const int32_t wo = ganz(0, 2);
+        l.x[i] = wo == 0 ? l.x.front() : wo == 1 ? l.x.back() : l.x[i + 1];
+        std::sort(l.x.begin(), l.x.end(), std::greater<>());
+      }
       for (int32_t f = ganz(0, 3); f > 0; --f) {
         // Openings (thickness 0) and thickenings.
         l.formen.push_back({gleich(-l.B / 2 + 300, l.B / 2 - 300), gleich(-300, 300),
@@ -141,20 +153,38 @@ TEST_F(EinspannVerteilungEigenschaftTest,
         EXPECT_EQ(gemischt[i], anteile[folge[i]]) << i;
       }
       EXPECT_EQ(Lasten(*g), soll);
+      // Anchors at one place carry alike, whichever stands first.
+      for (std::size_t i = 0; i + 1 < l.x.size(); ++i) {
+        if (l.x[i] != l.x[i + 1]) continue;
+        ++gleichAufPlatz;
+        EXPECT_EQ(anteile[i], anteile[i + 1]) << i;
+      }
+      if (!p->LastverteilungMoeglich()) continue;
+
+      // The shares of the places (each place once) add up to the load (to
+      // the float rounding of shares that can be large where the anchors
+      // stand close beside the centre of gravity).
+      const double last = l.B / 1000;
+      double summe = 0, betraege = 0;
+      for (std::size_t i = 0; i < anteile.size(); ++i) {
+        if (i > 0 && l.x[i] == l.x[i - 1]) continue;
+        summe += anteile[i];
+        betraege += std::fabs(anteile[i]);
+      }
+      EXPECT_NEAR(summe, last, 1e-5 * (last + betraege));
+      // A centre of gravity beyond an outer anchor pulls the other side.
+      const float xs = p->GetSchwerpunkt().X;
+      if (xs > l.x.front() || xs < l.x.back()) {
+        ++ausserhalb;
+        EXPECT_LT(xs > l.x.front() ? anteile.back() : anteile.front(), 0);
+      }
 
       // Statics, where the centre of gravity lies between the outer anchors.
-      const float xs = p->GetSchwerpunkt().X;
       if (!(l.x.back() < xs && xs < l.x.front())) continue;
       ++innen;
       mehr += n > 2 ? 1 : 0;
       aussermittig += std::fabs(xs) > 50 ? 1 : 0;
-      const double last = l.B / 1000;
-      double summe = 0;
-      for (const float a : anteile) {
-        EXPECT_GE(a, 0);
-        summe += a;
-      }
-      EXPECT_NEAR(summe, last, 1e-5 * last);
+      for (const float a : anteile) EXPECT_GE(a, 0);
       const double starr = StarrGroessterAnteil(l.x, xs) * last * 1.5 * (1 - 1e-6);
       p->SetHolmLast(1);
       EXPECT_GE(p->Get_N_qd(*p->PKE[0]), starr);
@@ -166,11 +196,13 @@ TEST_F(EinspannVerteilungEigenschaftTest,
   std::string liste;
   for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
   EXPECT_TRUE(gescheitert.empty()) << gescheitert.size() << " seeds fail:" << liste;
-  // The layouts reach panels on more than two anchors and centres of
-  // gravity off the middle.
+  // The layouts reach panels on more than two anchors, centres of gravity
+  // off the middle and beyond the anchors, and anchors at one place.
   EXPECT_GT(innen, 0);
   EXPECT_GT(mehr, 0);
   EXPECT_GT(aussermittig, 0);
+  EXPECT_GT(ausserhalb, 0);
+  EXPECT_GT(gleichAufPlatz, 0);
 }
 
 }  // namespace

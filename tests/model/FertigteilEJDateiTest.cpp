@@ -68,6 +68,7 @@ TEST_F(FertigteilEJDateiTest, RoundTripWithTwoAndThreeAnchors) {
     p.PKE[0]->SetAnkertyp("PK-EA");
     p.PKE[0]->SetLaststufe(5);
     p.PKE[1]->SetLaenge(990);
+    p.PKE[1]->SetMaterial("1.4062");
     if (n == 3) {
       p.PKE.push_back(std::make_unique<TEinspannAnker>());
       p.PKE[2]->SetPosX(-1500);
@@ -92,6 +93,8 @@ TEST_F(FertigteilEJDateiTest, RoundTripWithTwoAndThreeAnchors) {
     EXPECT_EQ(q.PKE[0]->GetAnkerTyp(true), "PK-EA");
     EXPECT_EQ(q.PKE[0]->GetLaststufe(), 5);
     EXPECT_EQ(q.PKE[1]->GetLaenge(), 990);
+    EXPECT_EQ(q.PKE[0]->Material, "1.4362");
+    EXPECT_EQ(q.PKE[1]->Material, "1.4062");
     if (n == 3) {
       EXPECT_EQ(q.PKE[2]->GetPosX(), -1500);
       EXPECT_TRUE(q.PKE[2]->GetBewehrung_Edelstahl());
@@ -111,6 +114,66 @@ TEST_F(FertigteilEJDateiTest, AccessorySlotsKeepTheFillerLines) {
   q.Laden(z);
   ASSERT_EQ(q.PKE.size(), 2u);
   EXPECT_EQ(q.PKE[1]->Zubehoer.size(), 12u);
+}
+
+// The anchor's material (and with it f_y,k) is saved on the line after its
+// accessory tail, whether or not the anchor has accessory slots; the
+// standard material leaves the line empty, so a block of an earlier version,
+// which has no such line, reads as the standard material and writes back as
+// it was. A material the page does not offer refuses the block, naming the
+// line.
+TEST_F(FertigteilEJDateiTest, TheMaterialIsSavedAfterTheAccessoryTail) {
+  struct Fall {
+    const char* was;
+    bool hausmodus;  // twelve accessory slots
+    const char* material;
+    const char* zeile;  // what the file holds on the material line
+    const char* gelesen;
+    float f_yk;
+  };
+  const Fall faelle[] = {
+      {"other material", false, "1.4062", "1.4062", "1.4062", 450},
+      {"other material after accessory slots", true, "1.4062", "1.4062", "1.4062", 450},
+      {"standard material", false, "1.4362", "", "1.4362", 400},
+      {"standard material after accessory slots", true, "1.4362", "", "1.4362", 400},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.hausmodus) globals_.InHouse();
+    TFertigteilEJ p;
+    for (auto& a : p.PKE) a->SetMaterial(f.material);
+    const std::vector<std::string> z = p.SpeicherText();
+    // Block line 49 holds the accessory marker or is empty, 50 the count.
+    const std::size_t a1 = static_cast<std::size_t>(Finde(z, "$PKE1"));
+    const std::size_t zeile = a1 + 1 + 51 + (f.hausmodus ? 12 : 0);
+    ASSERT_LT(zeile, z.size());
+    EXPECT_EQ(z[zeile], f.zeile);
+    EXPECT_EQ(z.size(), a1 + 1 + (f.hausmodus ? 114 : 100));
+    for (std::size_t i = zeile + 1; i < z.size(); ++i) EXPECT_EQ(z[i], "") << i;
+    TFertigteilEJ q;
+    q.Laden(z);
+    ASSERT_EQ(q.PKE.size(), 2u);
+    for (const auto& a : q.PKE) {
+      EXPECT_EQ(a->Material, f.gelesen);
+      EXPECT_EQ(a->Getf_yk(), f.f_yk);
+    }
+    EXPECT_EQ(q.SpeicherText(), z);
+    globals_.InHouse(false);
+  }
+
+  TFertigteilEJ p;
+  std::vector<std::string> z = p.SpeicherText();
+  const std::size_t a0 = static_cast<std::size_t>(Finde(z, "$PKE0"));
+  z[a0 + 1 + 51] = "1.4571";
+  TFertigteilEJ q;
+  try {
+    q.Laden(z);
+    ADD_FAILURE() << "a material the page does not offer was read";
+  } catch (const karvelo::StoredValueError& e) {
+    EXPECT_EQ(e.Feld, "PKE0.Material");
+    EXPECT_EQ(e.Unterzeile, 52);  // the section's line 0 is the anchor's key
+    EXPECT_NE(std::string(e.what()).find("1.4571"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(FertigteilEJDateiTest, DamagedLinesKeepTheirFields) {

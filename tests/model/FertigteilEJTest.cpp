@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Hilfsfunktionen.h"
+#include "core/Textsprache.h"
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
 
@@ -183,6 +187,133 @@ TEST_F(FertigteilEJTest, LeverRule) {
   EXPECT_NUM_NEAR(drei[0], 6.0 * 1300 / 2200, 1e-5);
   EXPECT_NUM_NEAR(drei[2], 6.0 * 900 / 2200, 1e-5);
   EXPECT_NUM_NEAR(p.Querkraft_Hebelverhaeltnis(), 1300.0 / 2200, 1e-6);
+}
+
+// Two anchors off the centre of gravity (the default panel on 900 / −870,
+// 15 mm off their midpoint, as docs/using-the-program.md gives it): every
+// combination is checked with the share of the larger magnitude. The wind
+// pressure's shares are −1,106 and −1,144 kN; the largest taken with its
+// sign would be −1,106, the smaller load.
+TEST_F(FertigteilEJTest, TwoAnchorsOffTheCentreOfGravityCountTheShareOfTheLargerMagnitude) {
+  TFertigteilEJ p;
+  p.PKE[1]->SetPosX(-870);
+  const TEinspannAnker& a = *p.PKE[0];
+  const std::vector<float> r = p.Anker_LastVerteilung(p.Normalkraft_n_WDd(a), 0);
+  EXPECT_EQ(Runden(r[0], 3), "-1,106");
+  EXPECT_EQ(Runden(r[1], 3), "-1,144");
+  EXPECT_EQ(Runden(p.Get_N_WDd(a), 3), "-1,144");
+}
+
+// A centre of gravity beyond both anchors (anchors 800 and 200 mm right of
+// it): the far anchor is pulled. Each share with its sign, as statics give
+// it (they read 1,05 and 4,20 for −1,05 and 4,20), and every anchor is
+// checked with the share of the larger magnitude, for a line value of
+// either sign.
+TEST_F(FertigteilEJTest, SharesKeepTheirSignsBeyondTheAnchors) {
+  TFertigteilEJ p;
+  p.PKE[0]->SetPosX(800);
+  p.PKE[1]->SetPosX(200);
+  const TEinspannAnker& a = *p.PKE[0];
+  EXPECT_NUM_NEAR(p.Normalkraft_n_WSd(a), 1.05, 1e-6);
+  const std::vector<float> sog = p.Anker_LastVerteilung(p.Normalkraft_n_WSd(a), 0);
+  EXPECT_NUM_NEAR(sog[0], -1.05, 1e-5);
+  EXPECT_NUM_NEAR(sog[1], 4.2, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WSd(a), 4.2, 1e-5);
+  const std::vector<float> druck = p.Anker_LastVerteilung(p.Normalkraft_n_WDd(a), 0);
+  EXPECT_NUM_NEAR(druck[0], 0.75, 1e-5);
+  EXPECT_NUM_NEAR(druck[1], -3.0, 1e-5);
+  EXPECT_NUM_NEAR(p.Get_N_WDd(a), -3.0, 1e-5);
+}
+
+// Two anchors at one outermost place (the panel: 900 at level 5,
+// 900 at level 3 higher up, −900): the first listed carried the whole
+// share of its side and the other 0, and the note named "(Anker 1, 3)",
+// in the other order "(Anker 1, 2)". Each carries that side's share, in
+// any order of the list and in the mirror image, and the note names both.
+TEST_F(FertigteilEJTest, AnchorsAtOneOutermostPlaceEachCarryThatSidesShare) {
+  struct Fall {
+    const char* name;
+    std::vector<float> x, y;  // the anchors in the order of the list
+    std::vector<float> anteile;
+  };
+  const Fall faelle[] = {
+      {"level 5 first", {900, 900, -900}, {-200, 0, -200}, {1.5f, 1.5f, 1.5f}},
+      {"level 3 first", {900, 900, -900}, {0, -200, -200}, {1.5f, 1.5f, 1.5f}},
+      {"mirror image", {900, -900, -900}, {-200, 0, -200}, {1.5f, 1.5f, 1.5f}},
+      {"beside a fourth between",
+       {900, 900, 0, -900},
+       {-200, 0, -200, -200},
+       {1.5f, 1.5f, 0, 1.5f}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TFertigteilEJ p;
+    while (p.PKE.size() < f.x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    for (std::size_t i = 0; i < f.x.size(); ++i) {
+      p.PKE[i]->SetPosX(f.x[i]);
+      p.PKE[i]->SetPosY(f.y[i]);
+      p.PKE[i]->SetLaststufe(f.y[i] == 0 ? 3 : 5);
+    }
+    p.Neuberechnen();
+    const std::vector<float> r = p.Anker_LastVerteilung(1.0f, 0);
+    ASSERT_EQ(r.size(), f.anteile.size());
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_NUM_NEAR(r[i], f.anteile[i], 1e-6) << i;
+    std::string nummern;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r[i] != 0) nummern += (nummern.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    EXPECT_NE(p.Hinweistext(100).Text(karvelo::kDeutsch).find("verteilt (Anker " + nummern + ");"),
+              std::string::npos)
+        << p.Hinweistext(100).Text(karvelo::kDeutsch);
+  }
+}
+
+// What the lever rule costs on three anchors, in the note: the default
+// panel on 900 / −900 / −1300 puts 1300/2200 of the load on the anchor at
+// 900, a rigid panel on equally stiff anchors 1/3 + 433,3 · 1333,3 /
+// 2746666,7 of it: 1,09 times as much.
+TEST_F(FertigteilEJTest, NoteSaysWhatTheLargerShareIsAgainstARigidPanel) {
+  TFertigteilEJ p;
+  p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  p.PKE[2]->SetPosX(-1300);
+  p.PKE[2]->SetPosY(-200);
+  p.PKE[2]->SetLuftschicht(p.GetAbstand());
+  p.Neuberechnen();
+  const double mitte = -1300.0 / 3;
+  const double quadrate =
+      std::pow(900 - mitte, 2) + std::pow(-900 - mitte, 2) + std::pow(-1300 - mitte, 2);
+  const double starr = 1.0 / 3 + (0 - mitte) * (900 - mitte) / quadrate;
+  EXPECT_NUM_NEAR(p.StarrVerhaeltnis(), 1300.0 / 2200 / starr, 1e-5);
+  // What it costs (docs/using-the-program.md): 108,3 %, where every load
+  // of the rigid panel's share would give 99,6 %.
+  const TEinspannAnker& a = *p.PKE[0];
+  TEinspannAuswertung A = p.Auswerten(a);
+  const auto groesste = [](const std::array<float, 9>& u) {
+    return *std::max_element(u.begin(), u.end());
+  };
+  EXPECT_EQ(Runden(100 * groesste(p.Auslastungen(a, A)), 1), "108,3");
+  for (TLastSerie* s : {&A.N_d, &A.V_zd, &A.M_yd, &A.M_zd, &A.M_id}) {
+    for (float& x : *s) x /= p.StarrVerhaeltnis();
+  }
+  EXPECT_EQ(Runden(100 * groesste(p.Auslastungen(a, A)), 1), "99,6");
+  EXPECT_NE(p.Hinweistext(100)
+                .Text(karvelo::kDeutsch)
+                .find("größeren Anteil nachgewiesen. Dieser Anteil ist das 1,09-Fache des größten "
+                      "Anteils einer starren Platte auf gleich steifen Ankern; ein weiterer Anker "
+                      "zwischen den äußeren entlastet sie nicht."),
+            std::string::npos)
+      << p.Hinweistext(100).Text(karvelo::kDeutsch);
+  EXPECT_NE(p.Hinweistext(100)
+                .Text(karvelo::kEnglisch)
+                .find("larger share. That share is 1,09 times the largest share of a rigid panel "
+                      "on equally stiff anchors; a further anchor between the outer ones does not "
+                      "relieve them."),
+            std::string::npos)
+      << p.Hinweistext(100).Text(karvelo::kEnglisch);
+  // On two anchors the lever rule is statics: nothing to say.
+  TFertigteilEJ zwei;
+  EXPECT_NUM_NEAR(zwei.StarrVerhaeltnis(), 1, 1e-6);
+  EXPECT_EQ(zwei.Hinweistext(100).Text(karvelo::kDeutsch).find("starren"), std::string::npos);
 }
 
 // Two anchors at one PosX give the lever rule nothing to divide by: every

@@ -587,22 +587,22 @@ void AendertNurDas(const std::function<void(karvelo::Dokument&)>& aufbauen,
   EXPECT_EQ(nachher != vorher, aendert);
 }
 
-// Showing a restraint panel aligns its other anchors with the first one:
-// its stainless flag always, its cover only when that is the standard one.
-TEST_F(ProjektEditorTest, ShowingARestraintPanelAlignsItsAnchorsWithTheFirst) {
+// Showing a restraint panel changes nothing in it, also where its anchors
+// differ (a file may hold such anchors): the page shows the first anchor's
+// stainless flag, cover and material.
+TEST_F(ProjektEditorTest, ShowingARestraintPanelChangesNothingAndShowsTheFirstAnchor) {
   struct Fall {
     const char* was;
     bool edelstahl[2];
     float deckung[2];
-    bool edelstahlDanach;  // of the second anchor
-    float deckungDanach;
+    const char* material[2];
   };
   const Fall faelle[] = {
-      {"aligned already", {true, true}, {25, 25}, true, 25},
-      {"stainless taken over", {true, false}, {25, 25}, true, 25},
-      {"plain taken over", {false, true}, {30, 30}, false, 30},
-      {"standard cover taken over", {false, false}, {25, 40}, false, 25},
-      {"other cover kept", {false, false}, {30, 25}, false, 25},
+      {"alike", {true, true}, {25, 25}, {"1.4362", "1.4362"}},
+      {"stainless and plain", {true, false}, {25, 25}, {"1.4362", "1.4362"}},
+      {"plain and stainless", {false, true}, {30, 30}, {"1.4062", "1.4062"}},
+      {"standard and other cover", {false, false}, {25, 40}, {"1.4362", "1.4062"}},
+      {"other and standard cover", {false, false}, {30, 25}, {"1.4062", "1.4362"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -612,19 +612,22 @@ TEST_F(ProjektEditorTest, ShowingARestraintPanelAlignsItsAnchorsWithTheFirst) {
       for (std::size_t i = 0; i < 2; ++i) {
         p.PKE[i]->SetBewehrung_Edelstahl(f.edelstahl[i]);
         p.PKE[i]->SetBewehrungBetondeckung(f.deckung[i]);
+        p.PKE[i]->SetMaterial(f.material[i]);
       }
     };
-    karvelo::TSeitenAnsicht a;
+    karvelo::TSeitenAnsicht a, anker;
     AendertNurDas(
-        aufbauen, [&a](TProjektEditor& e) { a = e.PKE_PlatteZeigen(); },
-        [&f](karvelo::Dokument& d) {
-          d.FE.Aktuell().PKE[1]->SetBewehrung_Edelstahl(f.edelstahlDanach);
-          d.FE.Aktuell().PKE[1]->SetBewehrungBetondeckung(f.deckungDanach);
+        aufbauen,
+        [&](TProjektEditor& e) {
+          a = e.PKE_PlatteZeigen();
+          e.AnkerNeu(Familie::EJ);
+          anker = karvelo::PKE_AnkerNeuAnsicht(e.Projekt().FE.Aktuell(), "Sonderlänge");
         },
-        f.edelstahl[1] != f.edelstahlDanach || f.deckung[1] != f.deckungDanach);
-    // The page shows the panel's anchor data (the first anchor's).
+        [](karvelo::Dokument&) {}, false);
     EXPECT_EQ(a.Haken.at("Ch_PKE_Edelstahlbewehrung"), f.edelstahl[0]);
     EXPECT_EQ(a.Haken.at("Ch_PKE_BetondeckungInnen"), f.deckung[0] == 25);
+    EXPECT_EQ(a.Aktiv.at("TE_PKE_BetondeckungInnen"), f.deckung[0] != 25);
+    EXPECT_EQ(anker.AuswahlText.at("CB_PKE_Material"), f.material[0]);
   }
 }
 

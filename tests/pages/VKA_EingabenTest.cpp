@@ -124,6 +124,17 @@ TEST_F(VKA_EingabenTest, SpacingDecisionTreeGivesEachCaseItsMessageAndActions) {
        "Schienenlänge angepasst werden? Andernfalls wird die Schraube gelöscht.",
        {50, false, true, false},
        {0, false, false, false}},
+      {"too small where its minimum passes the end asks as well",
+       300,
+       {230, 0},
+       1,
+       "30",
+       VKA_Meldung::Frage,
+       "Dieser Abstand ist zu klein. Er sollte mindestens 50 mm zwischen den Schrauben und 25 mm "
+       "zum "
+       "Rand betragen. Außerdem wird die Gesamtlänge der Schiene von 300 mm überschritten.",
+       {50, false, true, false},
+       {0, false, false, false}},
       {"beyond the longest channel the largest spacing left",
        300,
        {75, 100},

@@ -1,8 +1,9 @@
-// This version beside the previous one (tests/quantities/VorigeVersion.h) on
-// one quantity database, in every character set a database can be made in:
-// what either stores the other finds, no twin arises, and a session of
-// this version finds every customer by search whichever version keyed it
-// last.
+// This version beside the earlier ones users still run
+// (tests/quantities/VorigeVersion.h) on one quantity database, in every
+// character set a database can be made in: neither changes a key the other
+// gave, what either stores the other finds, by save and by search, and no
+// twin arises; names the version before the installed one refuses to make,
+// this version makes, and that version then saves to them and finds them.
 
 #include <gtest/gtest.h>
 
@@ -61,17 +62,25 @@ const std::vector<Name> kNamen = {
     {"Xây dư\u0323ng", "Halle 1", "XÂY DƯ\u0323NG", "xây dựng"},
 };
 
+// The keys of every customer and project, by id.
+std::vector<std::string> Schluessel(MErmDatenbank& db) {
+  std::vector<std::string> out;
+  for (const char* sql : {"SELECT 'Kunde ' || KID, Schluessel FROM Kunde ORDER BY KID",
+                          "SELECT 'Projekt ' || ProjID, Schluessel FROM Projekt ORDER BY ProjID"}) {
+    for (const QVariantList& z : db.Zeilen(QString::fromLatin1(sql)))
+      out.push_back((z[0].toString() + QStringLiteral(": ") + z[1].toString()).toStdString());
+  }
+  return out;
+}
+
 class MErmVorigeVersionTest : public ::testing::TestWithParam<DbArt> {};
 
-TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionKeyedItLast) {
-  // Each version gives every row its form of the key when it starts. On
-  // the sets the previous version did not know (LATIN10, KOI8R, KOI8U, the
-  // EUC sets) the forms differ: the versions key each other's rows anew at
-  // every start. Saves of either find the rows all the same, and this
-  // version's search finds them in either form; the previous version's
-  // search finds the rows this version keyed only after its own next
-  // start. Every new name this version can store it stores: the previous
-  // version stores its key too and goes on saving.
+TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionStartedLast) {
+  // Both versions key every name alike, in every set: a start of either
+  // changes no key the other gave, the saves of either land in the rows the
+  // other made, whichever way the name is typed, and the search of either
+  // finds every customer, also in a session open since before the other
+  // started.
   std::vector<std::string> saetze = {""};
   if (GetParam() == DbArt::PostgreSQL) {
     saetze = Zeichenvorrat::BekannteSaetze();
@@ -91,9 +100,9 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionK
     }
     TMErmUebergabe link;
     ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
-    // The version before the previous one made unique indexes on the names
-    // as the database compares them at every start: the previous version's
-    // start drops them, as this version's does, and makes none.
+    // The version before the earlier ones made unique indexes on the names
+    // as the database compares them at every start: the installed
+    // version's start drops them, as this version's does, and makes none.
     for (const auto& [name, anlegen] : SqlDialekt(GetParam()).NamensIndizes(false))
       db.Sql(QString::fromStdString(anlegen));
     test::VorigeVersion vorige(db);
@@ -113,27 +122,15 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionK
       kunden.push_back(r.KundeID);
       projekte.push_back(r.ProjektID);
     }
-    // The previous version starts: every row gets its form, which differs
-    // only on the sets it did not know, and only beyond ASCII.
+    const auto schluessel = Schluessel(db);
+    // The earlier version starts: it changes no key.
     ASSERT_TRUE(vorige.Starten());
+    EXPECT_EQ(Schluessel(db), schluessel);
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const Name& n = namen[i];
       SCOPED_TRACE(n.Kunde);
-      const std::string form = vorige.Speicherform(n.Kunde);
-      EXPECT_EQ(
-          db.Wert(QStringLiteral("SELECT Schluessel FROM Kunde WHERE KID = %1").arg(kunden[i]))
-              .toString()
-              .toStdString(),
-          form);
-      const bool anders = form != SchluesselSpeicherform(NamensSchluessel(n.Kunde), vorrat);
-      const bool unbekannt =
-          satz == "LATIN10" || satz == "KOI8R" || satz == "KOI8U" || satz.rfind("EUC_", 0) == 0;
-      EXPECT_EQ(anders, unbekannt && std::string(n.Kunde) != "Nord Bau");
-      if (satz == "LATIN10" && std::string(n.Kunde) == "Müller Bau") {
-        EXPECT_EQ(form, "mZAAAAPMller bau");
-      }
       // This version, open since before, finds it by search and saves to
-      // it; the previous version saves to it typed otherwise.
+      // it; the earlier version saves to it typed otherwise.
       EXPECT_EQ(Namen(link.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
       TSpeicherDaten r = Satz(n.Kunde, n.Projekt);
       const SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
@@ -147,28 +144,91 @@ TEST_P(MErmVorigeVersionTest, EveryNameIsStoredFoundAndSearchedWhicheverVersionK
       EXPECT_EQ(v.KundeID, kunden[i]);
       EXPECT_EQ(v.ProjektID, projekte[i]);
     }
-    // This version starts again and keys every row its way: the previous
-    // version's search finds those whose forms differ only after its own
-    // next start; this version's finds every one.
+    // This version starts again: it changes no key either, and the earlier
+    // version's search, open since before, finds every customer, as this
+    // version's does.
     TMErmUebergabe zweiter(QStringLiteral("zweiter"));
     ASSERT_TRUE(zweiter.Verbinden(db.Zugang(), db.Ordner()));
-    for (const Name& n : namen) {
-      SCOPED_TRACE(n.Kunde);
-      const bool anders =
-          vorige.Speicherform(n.Kunde) != SchluesselSpeicherform(NamensSchluessel(n.Kunde), vorrat);
-      EXPECT_EQ(vorige.KundenSuchen(n.Suche),
-                anders ? std::vector<std::string>{} : std::vector<std::string>{n.Kunde});
-      EXPECT_EQ(Namen(link.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
-    }
-    ASSERT_TRUE(vorige.Starten());
+    EXPECT_EQ(Schluessel(db), schluessel);
     for (const Name& n : namen) {
       SCOPED_TRACE(n.Kunde);
       EXPECT_EQ(vorige.KundenSuchen(n.Suche), std::vector<std::string>{n.Kunde});
       EXPECT_EQ(Namen(zweiter.KundeLaden(0, {n.Suche, ""})), std::vector<std::string>{n.Kunde});
     }
+    ASSERT_TRUE(vorige.Starten());
+    EXPECT_EQ(Schluessel(db), schluessel);
+    for (const Name& n : namen) {
+      SCOPED_TRACE(n.Kunde);
+      EXPECT_EQ(vorige.KundenSuchen(n.Suche), std::vector<std::string>{n.Kunde});
+    }
     EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), static_cast<int>(namen.size()));
     EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), static_cast<int>(namen.size()));
     EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), static_cast<int>(3 * namen.size()));
+  }
+}
+
+// A name the version before the installed one refuses to make (its small
+// letters, as it once keyed names, hold a character the set lacks): this
+// version makes it, and that version then saves to it, typed otherwise
+// too, and finds it by search. Names of the same sets it makes itself.
+TEST(MErmUebersprungeneVersionTest,
+     NamesTheVersionBeforeRefusesToMakeItSavesToOnceThisVersionMadeThem) {
+  struct Fall {
+    const char* Satz;
+    const char* Kunde;
+    const char* Projekt;
+    const char* Anders;
+    const char* Suche;
+    bool MachtSie;
+  };
+  const std::vector<Fall> faelle = {
+      // "µ" is the Greek "μ" in small letters, which LATIN1 lacks.
+      {"LATIN1", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", false},
+      {"LATIN1", "Nord Bau", "Labor µ-Messung", "NORD BAU", "nord", false},
+      {"LATIN1", "Müller Beton", "Halle 1", "MÜLLER BETON", "müller", true},
+      // It kept the dot above of "İ" (U+0069 U+0307), which EUC_JP lacks.
+      {"EUC_JP", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", false},
+      {"EUC_JP", "Şahin İnşaat", "Halle 1", "ŞAHİN İNŞAAT", "şahin", false},
+      {"EUC_JP", "Şahin Beton", "Halle 1", "ŞAHİN BETON", "şahin", true},
+      {"UTF8", "µ-Neu AG", "Labor µ-Messung", "µ-NEU AG", "µ-neu", true},
+      {"UTF8", "İzmir Bau", "İstanbul Depo", "Izmir Bau", "izmir", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.Satz) + " " + f.Kunde + " / " + f.Projekt);
+    MErmDatenbank db(DbArt::PostgreSQL,
+                     std::string("ENCODING '") + f.Satz + "' LC_COLLATE 'C' LC_CTYPE 'C'");
+    if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+    TMErmUebergabe link;
+    ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
+    TSpeicherDaten nord = Satz("Nord Bau", "Halle 1");
+    ASSERT_TRUE(link.WerteSpeichern(TDetailListe(), TDetailListe(), nord).Erfolg);
+    test::VorigeVersion vorige(db, test::VorigeVersion::Stand::Uebersprungen);
+    ASSERT_TRUE(vorige.Starten());
+    const int belege = db.Zahl("SELECT COUNT(*) FROM ProjDatum");
+    const int kunden = db.Zahl("SELECT COUNT(*) FROM Kunde");
+    const int projekte = db.Zahl("SELECT COUNT(*) FROM Projekt");
+    const auto v = vorige.Speichern(f.Kunde, f.Projekt);
+    EXPECT_EQ(v.Erfolg, f.MachtSie) << v.Code;
+    int32_t kid = v.KundeID, projid = v.ProjektID;
+    if (!f.MachtSie) {
+      // Nothing of that save is stored.
+      EXPECT_EQ(v.Code, "Name");
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), belege);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), kunden);
+      EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Projekt"), projekte);
+      TSpeicherDaten r = Satz(f.Kunde, f.Projekt);
+      const SpeicherErgebnis e = link.WerteSpeichern(TDetailListe(), TDetailListe(), r);
+      ASSERT_TRUE(e.Erfolg) << e.Fehler << " / " << e.Ursache.Text(kDeutsch);
+      kid = r.KundeID;
+      projid = r.ProjektID;
+    }
+    for (const char* kunde : {f.Kunde, f.Anders}) {
+      const auto w = vorige.Speichern(kunde, f.Projekt);
+      EXPECT_TRUE(w.Erfolg) << kunde << ": " << w.Code;
+      EXPECT_EQ(w.KundeID, kid);
+      EXPECT_EQ(w.ProjektID, projid);
+    }
+    EXPECT_EQ(vorige.KundenSuchen(f.Suche), std::vector<std::string>{f.Kunde});
   }
 }
 

@@ -1,17 +1,13 @@
 #include "tests/quantities/VorigeVersion.h"
 
 #include <unicode/uchar.h>
-#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <algorithm>
-#include <array>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -109,55 +105,6 @@ QString OhnePunktUeberI(const QString& text) {
   return out;
 }
 
-// --- Its idea of a character set ------------------------------------------
-
-// The single-byte sets it knows and the names of ICU's tables.
-constexpr std::array<std::pair<std::string_view, const char*>, 25> kEinzelbyte = {{
-    {"LATIN1", "ISO-8859-1"},     {"LATIN2", "ISO-8859-2"},     {"LATIN3", "ISO-8859-3"},
-    {"LATIN4", "ISO-8859-4"},     {"LATIN5", "ISO-8859-9"},     {"LATIN6", "ISO-8859-10"},
-    {"LATIN7", "ISO-8859-13"},    {"LATIN8", "ISO-8859-14"},    {"LATIN9", "ISO-8859-15"},
-    {"LATIN10", "ISO-8859-16"},   {"ISO_8859_5", "ISO-8859-5"}, {"ISO_8859_6", "ISO-8859-6"},
-    {"ISO_8859_7", "ISO-8859-7"}, {"ISO_8859_8", "ISO-8859-8"}, {"WIN866", "ibm-866"},
-    {"WIN874", "windows-874"},    {"WIN1250", "windows-1250"},  {"WIN1251", "windows-1251"},
-    {"WIN1252", "windows-1252"},  {"WIN1253", "windows-1253"},  {"WIN1254", "windows-1254"},
-    {"WIN1255", "windows-1255"},  {"WIN1256", "windows-1256"},  {"WIN1257", "windows-1257"},
-    {"WIN1258", "windows-1258"},
-}};
-
-struct Schliessen {
-  void operator()(UConverter* c) const { ucnv_close(c); }
-};
-
-// The characters beyond ASCII ICU's single-byte table `icuName` holds both
-// ways; nothing when ICU does not know it as a single-byte set.
-std::optional<std::vector<char32_t>> Einzelbytezeichen(const char* icuName) {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UConverter, Schliessen> w(ucnv_open(icuName, &status));
-  if (U_FAILURE(status)) return std::nullopt;
-  ucnv_setToUCallBack(w.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-  ucnv_setFromUCallBack(w.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-  if (U_FAILURE(status) || ucnv_getMaxCharSize(w.get()) != 1) return std::nullopt;
-  std::vector<char32_t> out;
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    const char byte = static_cast<char>(b);
-    std::array<UChar, 4> zeichen{};
-    status = U_ZERO_ERROR;
-    ucnv_resetToUnicode(w.get());
-    const int32_t n = ucnv_toUChars(w.get(), zeichen.data(), static_cast<int32_t>(zeichen.size()),
-                                    &byte, 1, &status);
-    if (U_FAILURE(status) || n != 1) continue;
-    std::array<char, 4> zurueck{};
-    status = U_ZERO_ERROR;
-    ucnv_resetFromUnicode(w.get());
-    const int32_t m = ucnv_fromUChars(w.get(), zurueck.data(), static_cast<int32_t>(zurueck.size()),
-                                      zeichen.data(), 1, &status);
-    if (U_FAILURE(status) || m != 1 || zurueck[0] != byte) continue;
-    out.push_back(zeichen[0]);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 // --- Its renewal of the keys ----------------------------------------------
 
 struct Zeile {
@@ -196,13 +143,37 @@ std::string VorigeVersion::Schluessel(const std::string& name) {
   return OhnePunktUeberI(nfd).normalized(QString::NormalizationForm_C).toStdString();
 }
 
+std::string VorigeVersion::FruehererSchluessel(const std::string& name) {
+  const QString nfc = Sichtbar(Q(name)).normalized(QString::NormalizationForm_C);
+  return Gefaltet(nfc).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+bool VorigeVersion::Haelt(char32_t c) const {
+  if (alle_ || c < 0x80) return true;
+  const auto it = haelt_.find(c);
+  if (it != haelt_.end()) return it->second;
+  // On a connection of its own: a character the set lacks makes the
+  // conversion fail, which would end a transaction of the workstation.
+  QSqlDatabase db = QSqlDatabase::database(name_ + QStringLiteral("_satz"), false);
+  if (!db.isOpen() && !db.open()) throw std::runtime_error(db.lastError().text().toStdString());
+  QSqlQuery q(db);
+  const QString zeichen = QString::fromUcs4(&c, 1);
+  const bool ja = q.prepare(QStringLiteral(
+                      "SELECT convert_from(convert_to(?, current_setting('server_encoding')), "
+                      "current_setting('server_encoding')) = ?")) &&
+                  (q.bindValue(0, zeichen), q.bindValue(1, zeichen), q.exec()) && q.next() &&
+                  q.value(0).toBool();
+  haelt_.emplace(c, ja);
+  return ja;
+}
+
 std::string VorigeVersion::Speicherform(const std::string& name) const {
   const std::string schluessel = Schluessel(name);
   if (alle_) return schluessel;
   std::string out;
   for (const uint c : Q(schluessel).toUcs4()) {
     const auto z = static_cast<char32_t>(c);
-    if (z < 0x80 || (bekannt_ && std::binary_search(zeichen_.begin(), zeichen_.end(), z))) {
+    if (Haelt(z)) {
       out += QString::fromUcs4(&z, 1).toStdString();
       continue;
     }
@@ -214,29 +185,37 @@ std::string VorigeVersion::Speicherform(const std::string& name) const {
   return out;
 }
 
-VorigeVersion::VorigeVersion(const MErmDatenbank& db)
-    : VorigeVersion(db.Art(), db.Zugang(), db.Ordner()) {}
+VorigeVersion::VorigeVersion(const MErmDatenbank& db, Stand stand)
+    : VorigeVersion(db.Art(), db.Zugang(), db.Ordner(), stand) {}
 
-VorigeVersion::VorigeVersion(DbArt art, const DatenbankZugang& zugang, const QString& ordner)
-    : art_(art), dialekt_(art), name_(QStringLiteral("vorige_version_%1").arg(++laufendeNummer)) {
-  QSqlDatabase c = QSqlDatabase::addDatabase(Q(zugang.Treiber), name_);
-  if (art_ == DbArt::SQLite) {
-    c.setDatabaseName(TMErmUebergabe::SqliteDatei(zugang, ordner));
-    c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSperreWartenMs));
-  } else {
-    c.setHostName(Q(zugang.Host));
-    c.setPort(zugang.Port);
-    c.setDatabaseName(Q(zugang.Name));
-    c.setConnectOptions(QStringLiteral("connect_timeout=5"));
+VorigeVersion::VorigeVersion(DbArt art, const DatenbankZugang& zugang, const QString& ordner,
+                             Stand stand)
+    : art_(art),
+      stand_(stand),
+      dialekt_(art),
+      name_(QStringLiteral("vorige_version_%1").arg(++laufendeNummer)) {
+  for (const QString& name : {name_, name_ + QStringLiteral("_satz")}) {
+    QSqlDatabase c = QSqlDatabase::addDatabase(Q(zugang.Treiber), name);
+    if (art_ == DbArt::SQLite) {
+      c.setDatabaseName(TMErmUebergabe::SqliteDatei(zugang, ordner));
+      c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSperreWartenMs));
+    } else {
+      c.setHostName(Q(zugang.Host));
+      c.setPort(zugang.Port);
+      c.setDatabaseName(Q(zugang.Name));
+      c.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    }
   }
 }
 
 VorigeVersion::~VorigeVersion() {
-  {
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    db.close();
+  for (const QString& name : {name_, name_ + QStringLiteral("_satz")}) {
+    {
+      QSqlDatabase db = QSqlDatabase::database(name, false);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
   }
-  QSqlDatabase::removeDatabase(name_);
 }
 
 QSqlDatabase VorigeVersion::Db() const {
@@ -380,6 +359,14 @@ void VorigeVersion::Fuellen() {
 // stored key, else the first row whose name has its key, else made.
 int32_t VorigeVersion::Finden(bool kunde, const std::string& name, int32_t kid) {
   const QSqlDatabase db = Db();
+  // aab002e makes no row whose small letters, as it once keyed names, the
+  // set lacks; the save fails and takes everything back.
+  auto neuPruefen = [&] {
+    if (stand_ != Stand::Uebersprungen) return;
+    for (const uint c : Q(FruehererSchluessel(name)).toUcs4()) {
+      if (!Haelt(static_cast<char32_t>(c))) throw StatementError("new name " + name, "Name");
+    }
+  };
   if (!spalte_) {
     // Without the key column, as the database compares names.
     QSqlQuery q = kunde ? Ausfuehren(db,
@@ -391,6 +378,7 @@ int32_t VorigeVersion::Finden(bool kunde, const std::string& name, int32_t kid) 
                                          dialekt_.GleichOhneFall("Projekt") + " ORDER BY ProjID",
                                      {kid, Q(name)});
     if (q.next()) return q.value(0).toInt();
+    neuPruefen();
     QSqlQuery neu =
         kunde ? Ausfuehren(db, dialekt_.EinfuegenMitId("Kunde", {"Kunde"}, "KID"), {Q(name)})
               : Ausfuehren(db, dialekt_.EinfuegenMitId("Projekt", {"KID", "Projekt"}, "ProjID"),
@@ -415,6 +403,7 @@ int32_t VorigeVersion::Finden(bool kunde, const std::string& name, int32_t kid) 
     if (Schluessel(alle.value(1).toString().toStdString()) == schluessel)
       return alle.value(0).toInt();
   }
+  neuPruefen();
   QSqlQuery neu =
       kunde
           ? Ausfuehren(db, dialekt_.EinfuegenMitId("Kunde", {"Kunde", "Schluessel"}, "KID"),
@@ -428,26 +417,13 @@ int32_t VorigeVersion::Finden(bool kunde, const std::string& name, int32_t kid) 
 
 bool VorigeVersion::Starten() {
   const QSqlDatabase db = Db();
-  kodierung_.clear();
   alle_ = true;
-  bekannt_ = false;
-  zeichen_.clear();
+  haelt_.clear();
   const std::string abfrage = dialekt_.KodierungAbfrage();
   if (!abfrage.empty()) {
     QSqlQuery q = Ausfuehren(db, abfrage);
     const std::string k = q.next() ? q.value(0).toString().toStdString() : std::string();
-    if (!k.empty() && k != "UTF8" && k != "SQL_ASCII") {
-      kodierung_ = k;
-      alle_ = false;
-      const auto* it = std::find_if(kEinzelbyte.begin(), kEinzelbyte.end(),
-                                    [&](const auto& e) { return e.first == k; });
-      if (it != kEinzelbyte.end()) {
-        if (auto zeichen = Einzelbytezeichen(it->second)) {
-          bekannt_ = true;
-          zeichen_ = std::move(*zeichen);
-        }
-      }
-    }
+    alle_ = k.empty() || k == "UTF8" || k == "SQL_ASCII";
   }
   auto form = [this](const std::string& name) { return Speicherform(name); };
   auto bedarf = [&] {
@@ -490,15 +466,12 @@ VorigeVersion::Ergebnis VorigeVersion::Speichern(const std::string& kunde,
                                                  const std::string& projekt) {
   Ergebnis e;
   const QSqlDatabase db = Db();
-  // A character of a set it knows that the set lacks: told before anything
-  // is sent.
-  if (bekannt_) {
-    for (const std::string* name : {&kunde, &projekt}) {
-      for (const uint c : Q(*name).trimmed().toUcs4()) {
-        if (c >= 0x80 && !std::binary_search(zeichen_.begin(), zeichen_.end(), c)) {
-          e.Code = "Zeichen";
-          return e;
-        }
+  // A character the set lacks: told before anything is sent.
+  for (const std::string* name : {&kunde, &projekt}) {
+    for (const uint c : Q(*name).trimmed().toUcs4()) {
+      if (!Haelt(static_cast<char32_t>(c))) {
+        e.Code = "Zeichen";
+        return e;
       }
     }
   }
@@ -553,21 +526,31 @@ VorigeVersion::Ergebnis VorigeVersion::Speichern(const std::string& kunde,
 std::vector<std::string> VorigeVersion::KundenSuchen(const std::string& text) {
   const QSqlDatabase db = Db();
   const std::string teil = Schluessel(text);
-  std::string muster = dialekt_.EnthaeltMuster(Speicherform(text));
-  QSqlQuery q = Ausfuehren(db,
-                           "SELECT DISTINCT a.KID, a.Kunde, a.Kunde, a.Schluessel FROM Kunde a "
-                           "JOIN Projekt b ON a.KID = b.KID JOIN ProjDatum c ON b.ProjID = "
-                           "c.ProjID WHERE 1 = 1 AND (" +
-                               SqlDialekt::WieGenau("a.Schluessel") +
-                               " OR a.Schluessel IS NULL) ORDER BY a.Kunde, a.KID",
-                           {Q(muster)});
+  // A key that writes a character as "Z" and its code point may be in
+  // another program's form: those rows are compared by their names.
+  const bool fremdeForm = !alle_;
+  QVariantList werte = {Q(dialekt_.EnthaeltMuster(Speicherform(text)))};
+  std::string oder = " OR a.Schluessel IS NULL";
+  if (fremdeForm) {
+    oder += " OR " + SqlDialekt::WieGenau("a.Schluessel");
+    werte.push_back(Q(dialekt_.EnthaeltMuster("Z")));
+  }
+  QSqlQuery q =
+      Ausfuehren(db,
+                 "SELECT DISTINCT a.KID, a.Kunde, a.Kunde, a.Schluessel FROM Kunde a "
+                 "JOIN Projekt b ON a.KID = b.KID JOIN ProjDatum c ON b.ProjID = "
+                 "c.ProjID WHERE 1 = 1 AND (" +
+                     SqlDialekt::WieGenau("a.Schluessel") + oder + ") ORDER BY a.Kunde, a.KID",
+                 werte);
   std::vector<std::string> out;
   int32_t letzte = 0;
   while (q.next()) {
     const int32_t kid = q.value(0).toInt();
     const std::string name = q.value(1).toString().toStdString();
     if (kid == letzte) continue;
-    if (q.value(3).isNull() && Schluessel(name).find(teil) == std::string::npos) continue;
+    const bool nachNamen =
+        q.value(3).isNull() || (fremdeForm && q.value(3).toString().contains(QLatin1Char('Z')));
+    if (nachNamen && Schluessel(name).find(teil) == std::string::npos) continue;
     letzte = kid;
     out.push_back(name);
   }

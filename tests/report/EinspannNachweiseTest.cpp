@@ -736,10 +736,10 @@ TEST_F(EinspannNachweiseTest, OverviewFormulasGiveTheModelsValues) {
         const double wert = Ausdruck(z.Wert).Wert();
         const std::size_t semikolon = z.Formel.find(';');
         if (semikolon != std::string::npos) {
-          // A distribution: the value is its larger share.
+          // A distribution: the value is the share of the larger magnitude.
           const double a = Ausdruck(z.Formel.substr(0, semikolon)).Wert();
           const double b = Ausdruck(z.Formel.substr(semikolon + 1)).Wert();
-          EXPECT_NEAR(std::max(a, b), wert, 2e-4);
+          EXPECT_NEAR(std::fabs(b) > std::fabs(a) ? b : a, wert, 2e-4);
           continue;
         }
         const double f = Ausdruck(z.Formel).Wert();
@@ -747,6 +747,29 @@ TEST_F(EinspannNachweiseTest, OverviewFormulasGiveTheModelsValues) {
       }
     }
   }
+}
+
+// Anchors 800 and 200 mm right of the centre of gravity: the overview
+// printed the shares by their magnitudes ("1,0500 ; 4,2000" for suction)
+// where the statics give −1,05 and 4,20. Each anchor's own share with its
+// sign, and beside it the share every anchor is checked with.
+TEST_F(EinspannNachweiseTest, OverviewPrintsEachAnchorsShareWithItsSign) {
+  TFertigteilEJ p;
+  p.PKE[0]->SetPosX(800);
+  p.PKE[1]->SetPosX(200);
+  p.Neuberechnen();
+  const auto t = PKE_UebersichtTabellen(p, *p.PKE[0]);
+  const auto zeile = [&t](const std::string& index) {
+    for (const PKEUebersichtZeile& z : t[0]) {
+      if (z.Symbol == "N" && z.Index == index) return z;
+    }
+    ADD_FAILURE() << "no row N " << index;
+    return PKEUebersichtZeile{};
+  };
+  EXPECT_EQ(zeile("W,S,d").Formel, "-1,0500 ; 4,2000");
+  EXPECT_EQ(zeile("W,S,d").Wert, "4,2000");
+  EXPECT_EQ(zeile("W,D,d").Formel, "0,7500 ; -3,0000");
+  EXPECT_EQ(zeile("W,D,d").Wert, "-3,0000");
 }
 
 TEST_F(EinspannNachweiseTest, OverviewLeverRatioIsOneForAnchorsAtOnePlace) {

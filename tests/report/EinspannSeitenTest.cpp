@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -323,6 +324,50 @@ TEST_F(EinspannSeitenTest, QuantityRowsCountAnchorsTimesPiecesAndMergeByDesignat
   }
   EXPECT_EQ(zweite, 1);
   EXPECT_EQ(M.Massen.Details[0].Anzahl, 2 + 2 * 3);
+}
+
+// Two anchors of one designation that print differently (a cover or an air
+// gap of their own, as a file can give them) were listed in the order of
+// their blocks, so that the mirror image listed them the other way round.
+// The rows follow what they print: by turned length, by wall distance (9,0
+// before 10,0 cm), whichever anchor stands first.
+TEST_F(EinspannSeitenTest, QuantityRowsOfOneDesignationFollowWhatTheyPrint) {
+  struct Fall {
+    const char* name;
+    std::function<void(TEinspannAnker&, int32_t)> eigen;  // anchor k's own data
+    std::function<float(const TDetail&)> wert;            // the value that differs
+  };
+  const Fall faelle[] = {
+      {"covers of their own",
+       [](TEinspannAnker& a, int32_t k) { a.SetBewehrungBetondeckung(k == 0 ? 29.0f : 25.0f); },
+       [](const TDetail& t) { return t.Ankerhoehe; }},
+      {"air gaps of their own",
+       [](TEinspannAnker& a, int32_t k) {
+         a.SetLuftschicht(k == 0 ? 100.0f : 90.0f);
+         a.SetLaenge(450);
+       },
+       [](const TDetail& t) { return t.Wandabstand; }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::vector<std::vector<float>> reihen;
+    for (const bool gespiegelt : {false, true}) {
+      TFertigteilEJ p;
+      p.PlattenName = "P1";
+      for (int32_t k = 0; k < 2; ++k) {
+        f.eigen(*p.PKE[static_cast<std::size_t>(k)], gespiegelt ? 1 - k : k);
+      }
+      p.Neuberechnen();
+      ASSERT_EQ(p.PKE[0]->GetAnkerName(), p.PKE[1]->GetAnkerName());
+      const PKEListen L = PKE_ListenErstellen({&p});
+      std::vector<float> r;
+      for (const TDetail& t : L.Massen.Details) r.push_back(f.wert(t));
+      ASSERT_EQ(r.size(), 2u);
+      reihen.push_back(r);
+    }
+    EXPECT_EQ(reihen[0], reihen[1]);
+    EXPECT_LT(reihen[0][0], reihen[0][1]);
+  }
 }
 
 TEST_F(EinspannSeitenTest, QuantityListPrintsEveryRowBeyondTheHundredth) {

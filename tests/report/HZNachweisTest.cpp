@@ -728,6 +728,57 @@ TEST_F(HZNachweisTest, EachDetailShowsThePartOfItsDesignationThatGovernsNotAnEqu
   EXPECT_EQ(PKH_NachweisSchraube(d2, *p), nullptr);
 }
 
+// Two hangers of one detail at hand heights of 217 and 370 mm in a panel
+// thinner than they need: both fail the thickness bound, so both entered
+// the proof at +infinity and the tie went to the printed values (the larger
+// height), proving the hanger of the smaller utilisation while the other's
+// stood in no proof. A failed bound ranks above every utilisation, then
+// the utilisation decides: in the pair, whichever side holds it, and
+// between panels of one detail.
+TEST_F(HZNachweisTest, OfPartsThatAllFailABoundTheLargerUtilisationIsProved) {
+  const auto platte = [](float links, float rechts, const std::string& name) {
+    auto p = HaengerPlatte("PK-H1", "22,0", "", 150);
+    p->PlattenName = name;
+    p->PKH1().HoeheManuell = true;
+    p->PKH1().SetHoehe(links);
+    p->PKH2().HoeheManuell = true;
+    p->PKH2().SetHoehe(rechts);
+    p->SetDicke(60);
+    p->Neuberechnen();
+    return p;
+  };
+  const auto eta = [](const THaengezuganker& h) { return h.Nachweis_Montageteil(); };
+  for (const bool getauscht : {false, true}) {
+    SCOPED_TRACE(getauscht ? "217 mm right" : "217 mm left");
+    auto p = getauscht ? platte(370, 217, "P") : platte(217, 370, "P");
+    const THaengezuganker& niedrig = getauscht ? p->PKH2() : p->PKH1();
+    const THaengezuganker& hoch = getauscht ? p->PKH1() : p->PKH2();
+    ASSERT_EQ(niedrig.GetAnkerName(), hoch.GetAnkerName());
+    ASSERT_TRUE(PKH_HaengerWert(niedrig, *p).Gekreuzt);
+    ASSERT_TRUE(PKH_HaengerWert(hoch, *p).Gekreuzt);
+    ASSERT_NE(eta(niedrig), eta(hoch));
+    const THaengezuganker& schlechter = eta(niedrig) > eta(hoch) ? niedrig : hoch;
+    const TDetailListe H = PKH_HaengerNachweisListe({p.get()});
+    ASSERT_EQ(H.GetLaenge(), 1);
+    EXPECT_EQ(PKH_NachweisHaenger(H.Details[0], *p), &schlechter);
+    // The page prints its height and utilisation.
+    Neu();
+    PKH_HaengerNachweise(
+        doc_, qp_, [] {}, {p.get()}, H);
+    EXPECT_NE(FindText(Seite(), Runden(schlechter.GetHoehe() / 10, 1) + " cm"), nullptr);
+    EXPECT_EQ(Zeilen(Runden(eta(schlechter), 2)).size(), 2u);
+  }
+  // Two panels of the detail, each failing the bound: the one whose hangers
+  // are used more governs, after the first or before it.
+  auto a = platte(370, 370, "A"), b = platte(217, 217, "B");
+  ASSERT_NE(eta(a->PKH1()), eta(b->PKH1()));
+  const std::size_t soll = eta(b->PKH1()) > eta(a->PKH1()) ? 1 : 0;
+  EXPECT_EQ(PKH_HaengerNachweisListe({a.get(), b.get()}).Details[0].maszgebendePlatteID,
+            static_cast<int32_t>(soll));
+  EXPECT_EQ(PKH_HaengerNachweisListe({b.get(), a.get()}).Details[0].maszgebendePlatteID,
+            static_cast<int32_t>(1 - soll));
+}
+
 TEST_F(HZNachweisTest, EveryScrewDetailTakesTwoPagesAndEveryPlateOrHangerOne) {
   auto p1 = HaengerPlatte("PK-H1", "22,0", "", 150);
   auto p2 = HaengerPlatte("PK-H2", "22,0", "VKA-CE 38/17", 180);

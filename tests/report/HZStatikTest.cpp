@@ -17,6 +17,7 @@
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "model/panel/Baumangel.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/HZErgebnis.h"
@@ -438,6 +439,44 @@ TEST_F(HZStatikTest, PageListsFormsFacingLinkedPanelAndNotesWithRunningNumbers) 
   EXPECT_TRUE(Hat(b2.Seite(), "7. Verwendete ZUVO-Fertigteilbefestigungen"));
   EXPECT_FALSE(Hat(b2.Seite(), "Geometrische Randbedingungen"));
   EXPECT_FALSE(Hat(b2.Seite(), "aus Platte Obere Platte"));
+}
+
+// A bound on one side of a pair and the same bound on the other: in
+// English "Distance of the upper supports from the top edge above an opening
+// (right):" wraps onto a line more than "(left):", so the box of geometric
+// conditions took a line less in one orientation, and a panel and its mirror
+// image could spill onto a continuation page in one orientation only (15
+// pages against 14). Each bound takes the room of the longer of its two
+// sides: the crosses stand as far apart and the same bounds go on.
+TEST_F(HZStatikTest, ABoundTakesTheSameRoomOnEitherSideOfItsPair) {
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  const auto p = Platte();
+  std::vector<std::vector<double>> kreuze;
+  std::vector<std::size_t> weiter;
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "left" : "right");
+    TPKHErgebnis e = PKH_Ergebnis(*p);
+    e.Baumaengel.clear();
+    const TSeitenBefund faellt{true, 40, 100}, haelt{};
+    for (int32_t k = 0; k < 14; ++k) {
+      PaarMangel(e.Baumaengel, TBaumangel::Ort::Oben, 9529, links ? faellt : haelt,
+                 links ? haelt : faellt, OeffnungsZusatz(Oeffnungslage::Ueber));
+    }
+    Blatt b;
+    const PKHRest rest = PKH_PlattenStatik(b.dok, b.qp, *p, e, PKH_StatikListe(*p, 0));
+    std::vector<double> y, abstand;
+    for (const karvelo::PdfOp* op : OpsOf(b.Seite(), PdfOpKind::Image)) {
+      if (op->x > 180) y.push_back(op->y);
+    }
+    ASSERT_GT(y.size(), 1u);
+    for (std::size_t k = 1; k < y.size(); ++k)
+      abstand.push_back(std::round((y[k] - y[k - 1]) * 1e3));
+    kreuze.push_back(abstand);
+    weiter.push_back(rest.ErsterMangel);
+  }
+  EXPECT_EQ(kreuze[0], kreuze[1]);
+  EXPECT_EQ(weiter[0], weiter[1]);
+  EXPECT_LT(weiter[0], 14u);
 }
 
 TEST_F(HZStatikTest, RemarkStartsAtTheTopAndTheSymmetryNoteIsCentred) {
