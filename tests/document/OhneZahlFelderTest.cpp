@@ -95,7 +95,18 @@ std::vector<Basis> Basen() {
   while (bruestung[e2] != "$Platte" && bruestung[e2] != "vka") ++e2;
   const std::size_t v1 = Ab(schienen, "$VKA", Ab(schienen, "vka"));
   const std::size_t v2 = std::min(Ab(schienen, "$VKA", v1 + 1), schienen.size());
-  const Zeilen panel = Teil(bruestung, e1, e2);
+  // The restraint panel with its second anchor of the other steel, so that
+  // its material line, a text that reads like a number ("1.4062"), is
+  // tried too.
+  Zeilen panel = Teil(bruestung, e1, e2);
+  bool material = false;
+  for (std::size_t k = 0; k < panel.size(); ++k) {
+    if (karvelo::BlockFeld(panel, static_cast<int32_t>(k)) == "PKE1.Material") {
+      panel[k] = "1.4062";
+      material = true;
+    }
+  }
+  EXPECT_TRUE(material);
   const Zeilen element = Teil(schienen, v1, v2);
 
   std::vector<Basis> b;
