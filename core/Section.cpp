@@ -12,12 +12,20 @@ const std::string kEmpty;
 // The lines of the calling thread's readers that held a fraction where a
 // whole number was read (GanzzahlBereich); none when no scope is open.
 thread_local std::vector<const std::string*>* ganzzahlBrueche = nullptr;
+// The lines of the calling thread's readers read as no number
+// (OhneZahlBereich); none when no scope is open.
+thread_local std::vector<const std::string*>* ohneZahl = nullptr;
 }  // namespace
 
 GanzzahlBereich::GanzzahlBereich(std::vector<const std::string*>& ziel) : vorher_(ganzzahlBrueche) {
   ganzzahlBrueche = &ziel;
 }
 GanzzahlBereich::~GanzzahlBereich() { ganzzahlBrueche = vorher_; }
+
+OhneZahlBereich::OhneZahlBereich(std::vector<const std::string*>& ziel) : vorher_(ohneZahl) {
+  ohneZahl = &ziel;
+}
+OhneZahlBereich::~OhneZahlBereich() { ohneZahl = vorher_; }
 
 const std::string& Section::line(int32_t i) const {
   if (i < 0 || i >= size()) return kEmpty;
@@ -44,6 +52,7 @@ bool KeineZahl(const std::string& zeile, double& wert) {
   } else {
     return false;
   }
+  if (ohneZahl != nullptr) ohneZahl->push_back(&zeile);
   return true;
 }
 }  // namespace

@@ -26,6 +26,22 @@ class GanzzahlBereich {
   std::vector<const std::string*>* vorher_;
 };
 
+// While one is open on the calling thread, readFloat and readDouble note
+// each line they read as a value that is no number ("-", "∞", "-∞"): the
+// reader of a project file takes such a text only in a field where the
+// writer writes one, and refuses it elsewhere, naming the line. Scopes
+// nest; the inner one collects.
+class OhneZahlBereich {
+ public:
+  explicit OhneZahlBereich(std::vector<const std::string*>& ziel);
+  ~OhneZahlBereich();
+  OhneZahlBereich(const OhneZahlBereich&) = delete;
+  OhneZahlBereich& operator=(const OhneZahlBereich&) = delete;
+
+ private:
+  std::vector<const std::string*>* vorher_;
+};
+
 class Section {
  public:
   Section() = default;

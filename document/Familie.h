@@ -21,6 +21,7 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "document/Herkunft.h"
+#include "document/OhneZahl.h"
 #include "document/Parallel.h"
 #include "document/ProjektDatei.h"
 #include "model/channel/Wertebereich.h"
@@ -425,6 +426,21 @@ std::vector<std::string> ObjekteVerknuepfen(const std::vector<T*>& objekte,
   }
 }
 
+// What a new object writes whose parts are of the classes a block names
+// (`zeilen`, as the file holds it): where the parts' classes vary (the
+// supports of a panel on hangers), its `FamilieNeuGeschrieben(neu, zeilen)`
+// (found by argument-dependent lookup) gives it; else what a new object
+// writes.
+template <class T>
+std::vector<std::string> NeuGeschrieben(const std::vector<std::string>& zeilen) {
+  const std::unique_ptr<T> neu = NeuesObjekt<T>(Detailnamen::AusDatei);
+  if constexpr (requires { FamilieNeuGeschrieben(*neu, zeilen); }) {
+    return FamilieNeuGeschrieben(*neu, zeilen);
+  } else {
+    return AlsDateiZeilen(neu->SpeicherText());
+  }
+}
+
 // Before an object is written, where a family needs it, its
 // `FamilieVorSpeichern(const T&)` raises SaveRefusedError for an object
 // its reader would not take back as it is.
@@ -481,17 +497,20 @@ class FamilienFormat final : public FamilienLeser {
       return z;
     };
     std::vector<std::string> s = schreiben(o);
+    // The block last read back, as the file holds it, and its lines read
+    // as no number.
+    std::vector<std::string> zurueck;
+    std::vector<const std::string*> ohneZahl;
     for (int runde = 0; runde < 3; ++runde) {
       const std::unique_ptr<T> neu = KontrollObjekt<T>();
       T& gelesen = *neu;
       try {
-        // The block as the file holds it; most blocks have no remark of
-        // several lines and are read as they are.
-        if (MitZeilenumbruch(s)) {
-          KontrollLaden(gelesen, AlsDateiZeilen(s));
-        } else {
-          KontrollLaden(gelesen, s);
-        }
+        // The block as the file holds it (a remark of several lines as its
+        // lines).
+        zurueck = MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s;
+        ohneZahl.clear();
+        const OhneZahlBereich ohneZahlen(ohneZahl);
+        KontrollLaden(gelesen, zurueck);
         ObjektKontrolle(o, gelesen);
       } catch (const std::bad_alloc&) {
         throw;
@@ -515,6 +534,10 @@ class FamilienFormat final : public FamilienLeser {
     // otherwise ("NAN", "INF") would read back as the field's default
     // without a word: such a writer is refused.
     if (nichtEndlich != 0)
+      throw SaveRefusedError(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
+    // "-" stands only where the reader takes it back (OhneZahlErlaubt); a
+    // value no page makes anywhere else would refuse the object on opening.
+    if (OhneZahlUnzulaessig(zurueck, ohneZahl) >= 0)
       throw SaveRefusedError(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on; a control character or an overlong
@@ -655,7 +678,9 @@ class FamilienFormat final : public FamilienLeser {
       HalbesEndeNennen(ende, zeilen, b);
     }
     const bool offen = !ganz;
-    std::vector<const std::string*> brueche;  // lines with a fraction read as whole numbers
+    std::vector<const std::string*> brueche;   // lines with a fraction read as whole numbers
+    std::vector<const std::string*> ohneZahl;  // lines read as no number
+    int32_t ohneZahlZeile = -1;                // the first of them that its field does not take
     // Objects read from a file keep the detail names the file holds.
     auto o = NeuesObjekt<T>(Detailnamen::AusDatei);
     std::optional<std::size_t> leerErgaenzt;  // a line added at the end that refused the object
@@ -692,15 +717,25 @@ class FamilienFormat final : public FamilienLeser {
           FreitexteBereinigen(zeilen, b.Startzeile, offen);
       try {
         const GanzzahlBereich ganzzahlen(brueche);
+        const OhneZahlBereich ohneZahlen(ohneZahl);
         ObjektLaden(*o, zeilen);
       } catch (const std::exception&) {
+        ohneZahlZeile = OhneZahlUnzulaessig(zeilen, ohneZahl);
         // A block cut short may also fail to read: judged against what a
-        // new object writes, it is a cut file rather than a damaged object.
-        if (offen &&
-            !BlockVollstaendig(zeilen, NeuesObjekt<T>(Detailnamen::AusDatei)->SpeicherText()))
+        // new object with the parts the block names writes, it is a cut
+        // file rather than a damaged object. A value refused in a part
+        // shorter than a new object's (a dowel's diameter in the last
+        // panel) is the object's own.
+        if (offen && !BlockVollstaendig(zeilen, NeuGeschrieben<T>(zeilen)))
           throw BlockIncompleteError();
         throw;
       }
+      // "-" (or "∞") where the writer writes no such text: no number, as
+      // any other text there.
+      ohneZahlZeile = OhneZahlUnzulaessig(zeilen, ohneZahl);
+      ohneZahl.clear();
+      if (ohneZahlZeile >= 0)
+        throw BlockUnreadableError(OhneZahlText(zeilen, ohneZahlZeile, b.Startzeile));
       // A fraction where a whole number is read: the field kept what it
       // had, and the block does not say what it holds.
       if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty())
@@ -800,8 +835,11 @@ class FamilienFormat final : public FamilienLeser {
                                         pruefen, gehalten, leerAb);
       // A fraction in a field of whole numbers, which its reader did not
       // take, is what the range check then found wanting ("12,4" as a
-      // diameter left at 0): named as itself.
-      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty()) {
+      // diameter left at 0): named as itself; so is a text of no number
+      // where no such text stands ("-" as a handrail load).
+      if (ohneZahlZeile >= 0) {
+        g.Grund = OhneZahlText(zeilen, ohneZahlZeile, b.Startzeile);
+      } else if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty()) {
         g.Grund = std::move(bruch);
       } else if (leerErgaenzt) {
         // A value the end lacked, added empty, which the object does not
@@ -1031,6 +1069,18 @@ class FamilienFormat final : public FamilienLeser {
       return BlockMangel(v, zeilen, start);
     }
     return {};
+  }
+
+  // Line `i` of `zeilen` (`start`: the file line of the block's key), a
+  // text of no number its field does not take, as the refusal names it.
+  static std::string OhneZahlText(const std::vector<std::string>& zeilen, int32_t i,
+                                  int32_t start) {
+    BlockVergleich v;
+    v.Fehler = BlockVergleich::Art::KeineZahl;
+    v.Zeile.Index = i;
+    v.Zeile.IndexGeschrieben = i;
+    v.Zeile.Datei = zeilen[static_cast<std::size_t>(i)];
+    return BlockMangel(v, zeilen, start);
   }
 
   // What the end of the file's last block lacked or held beyond what its

@@ -107,6 +107,13 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
                                            std::vector<std::string> geschrieben);
 std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
                             int32_t start);
+// What a new panel on hangers writes whose supports are of the classes the
+// block `zeilen` names on the line after each support's key (a dowel, a
+// tooth anchor, a wind anchor, a compression-tension anchor), as file
+// lines: the length a whole block of those parts has (NeuGeschrieben of
+// Familie.h).
+std::vector<std::string> FamilieNeuGeschrieben(const TFertigteilHZ& neu,
+                                               const std::vector<std::string>& zeilen);
 // Refuses to write an element whose screw layout its reader would change
 // (raises karvelo::SaveRefusedError).
 void FamilieVorSpeichern(const TSchieneFertigteil& e);

@@ -169,6 +169,12 @@ std::string NurLesen(NurLesenGrund g) {
   return Fuellen(T(9218), {T(grund)});
 }
 
+std::string NeueresFormat(const Formatangabe& f) {
+  return Fuellen(
+      T(9218),
+      {Fuellen(T(9297), {Kurz(f.Version), IntText(f.Revision), IntText(kFormatRevision)})});
+}
+
 void ObjektHinweise(Familie f, const LeseBericht& b, std::vector<std::string>& hinweise) {
   for (const ObjektHinweis& h : b.Abgelehnt) {
     hinweise.push_back(Fuellen(T(9223), {Objektart(f), Name(h), h.Grund}));

@@ -56,6 +56,10 @@ enum class NurLesenGrund {
 };
 // The note that the project was opened read-only.
 std::string NurLesen(NurLesenGrund g);
+// The note that the project was opened read-only because a newer version
+// wrote it, in a format (`f`) this version does not know: which version,
+// and which formats this one knows.
+std::string NeueresFormat(const Formatangabe& f);
 
 // Notes of reading a family: refused and corrected objects, and objects
 // read as they stand with a note.

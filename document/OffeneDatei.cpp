@@ -68,6 +68,7 @@ struct Gelesen {
   std::vector<std::string> zustand;  // those of the project's state (DateiErgebnis)
   bool abgelehnt = false;            // objects were left out
   bool kopfBeschaedigt = false;      // the project data do not read back as they stand
+  bool neueresFormat = false;        // a newer format than this version knows wrote the file
 };
 
 // Checks and parses the bytes into the families' new objects and the header
@@ -114,6 +115,13 @@ DateiErgebnis Parsen(std::string_view bytes, std::string_view pfad, const TProje
     // belong to no value: named once, as such bytes.
     if (g.inhalt.Nachspann && !ohneZeilenendeGenommen) {
       std::erase(g.inhalt.FremdeBytes, g.inhalt.Nachspann->Zeile);
+    }
+    // A file of a newer format than this version knows may hold values it
+    // does not read, or reads otherwise: said first, since objects it
+    // refuses or a header it does not read back follow from it.
+    if (g.inhalt.Format.Revision > kFormatRevision) {
+      g.neueresFormat = true;
+      g.hinweise.push_back(meldung::NeueresFormat(g.inhalt.Format));
     }
     // Line ends a tool changed in every line concern the whole file: first.
     if (g.inhalt.Zeilenenden != ContainerInhalt::Zeilenende::Ok) {
@@ -378,8 +386,12 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   } else if (::access(pfad.c_str(), W_OK) != 0) {
     nurLesen = meldung::NurLesenGrund::DateiGeschuetzt;
   }
-  if (!nurLesen && g.abgelehnt) nurLesen = meldung::NurLesenGrund::ObjekteAbgelehnt;
-  if (!nurLesen && g.kopfBeschaedigt) nurLesen = meldung::NurLesenGrund::KopfBeschaedigt;
+  // A file of a newer format is not saved over (its note says so), lest the
+  // values this version does not read be lost.
+  if (!nurLesen && !g.neueresFormat && g.abgelehnt)
+    nurLesen = meldung::NurLesenGrund::ObjekteAbgelehnt;
+  if (!nurLesen && !g.neueresFormat && g.kopfBeschaedigt)
+    nurLesen = meldung::NurLesenGrund::KopfBeschaedigt;
 
   // Nothing below can fail.
   e.Gelesen = Einsetzen(g, kopf, familien);
@@ -387,7 +399,7 @@ DateiErgebnis OffeneDatei::Laden(std::string_view pfadText, TProjektDaten& kopf,
   stand_ = stand;
   pfad_ = pfad;
   name_ = DateiNameVon(pfad);
-  nurLesen_ = nurLesen.has_value();
+  nurLesen_ = nurLesen.has_value() || g.neueresFormat;
   e.Hinweise = std::move(g.hinweise);
   e.Zustandshinweise = std::move(g.zustand);
   if (nurLesen) e.Hinweise.push_back(meldung::NurLesen(*nurLesen));

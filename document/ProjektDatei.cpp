@@ -8,6 +8,8 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "document/Dateiende.h"
+#include "document/Formatrevision.h"
+#include "document/OhneZahl.h"
 
 namespace karvelo {
 namespace {
@@ -396,8 +398,10 @@ std::vector<std::string> KopfZeilen(const TProjektDaten& k) {
 std::vector<std::string> ContainerZeilen(
     const TProjektDaten& kopf, const std::array<std::vector<std::string>, 3>& objektZeilen) {
   std::vector<std::string> z = KopfZeilen(kopf);
-  z.reserve(z.size() + objektZeilen[0].size() + objektZeilen[1].size() + objektZeilen[2].size() +
-            2);
+  const std::vector<std::string> format = FormatZeilen();
+  z.reserve(z.size() + format.size() + objektZeilen[0].size() + objektZeilen[1].size() +
+            objektZeilen[2].size() + 2);
+  z.insert(z.end(), format.begin(), format.end());
   z.insert(z.end(), objektZeilen[0].begin(), objektZeilen[0].end());
   z.emplace_back(kMarker[1]);
   z.insert(z.end(), objektZeilen[1].begin(), objektZeilen[1].end());
@@ -408,7 +412,9 @@ std::vector<std::string> ContainerZeilen(
 
 std::string ContainerBytes(const TProjektDaten& kopf,
                            const std::array<std::vector<std::string>, 3>& objektBloecke) {
-  const std::vector<std::string> kopfZeilen = KopfZeilen(kopf);
+  std::vector<std::string> kopfZeilen = KopfZeilen(kopf);
+  const std::vector<std::string> format = FormatZeilen();
+  kopfZeilen.insert(kopfZeilen.end(), format.begin(), format.end());
   std::size_t n = kBom.size() + DateiLaenge(kopfZeilen) + kMarker[1].size() + kMarker[2].size() + 4;
   for (const auto& familie : objektBloecke) {
     for (const auto& b : familie) n += b.size();
@@ -702,56 +708,62 @@ bool ZahlZeile(const std::string& zeile) {
   return z == "-" || z == "\u221E" || z == "-\u221E";
 }
 
-bool GleicheZeile(const std::string& datei, const std::string& geschrieben) {
+// Whether a block was written with three places of every decimal, as
+// earlier versions wrote the panels' blocks ("4200,000"): it holds a
+// decimal of three places that ends in a zero, which the shortest text of a
+// float never does.
+bool DreiStellen(const std::vector<std::string>& block) {
+  return std::any_of(block.begin(), block.end(), [](const std::string& z) {
+    double x = 0;
+    return z.size() > 4 && z.back() == '0' && (z[z.size() - 4] == ',' || z[z.size() - 4] == '.') &&
+           Stellen(z) == 3 && ParseDecimal(z, x);
+  });
+}
+
+// Whether a line of the file holds what the object writes there. Model
+// values are floats: a number is the same value when it reads as the same
+// float, whatever its text ("1,35", "1,35000002384186", "4200,000"). In a
+// block of three places (`dreiStellen`) a number the object holds with more
+// places is the file's value in its own rounding where the version that
+// wrote it would have written the file's text for it (Runden to three
+// places of the float); any other value the save writes differently from
+// the file is another value, however close.
+bool GleicheZeile(const std::string& datei, const std::string& geschrieben,
+                  bool dreiStellen = false) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
   double x = 0;
   double y = 0;
   if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;
-  // Model values are kept as floats: "1,35" and the "1,35000002384186" the
-  // writer makes of the float it reads are the same value.
   constexpr double kFloatMax = std::numeric_limits<float>::max();
-  if (std::fabs(x) <= kFloatMax && std::fabs(y) <= kFloatMax &&
-      static_cast<float>(x) == static_cast<float>(y))
-    return true;
-  // A whole number as written holds no places to round to: a fraction in
-  // the file is another value ("20,4" is no "20"), whatever it rounds to.
-  int32_t ganz = 0;
-  if (IstBruch(datei) && ParseInt(geschrieben, ganz)) return false;
-  // A file that writes fewer places (an earlier version wrote three of
-  // every panel's decimal, this one writes each as its float's shortest
-  // text): the object's number at the file's places. A whole number in the
-  // file is held to the writer's places below.
-  const int32_t sd = Stellen(datei);
-  if (sd > 0 && sd < Stellen(geschrieben)) {
-    double f = 1;
-    for (int32_t i = 0; i < std::min(sd, 17); ++i) f *= 10;
-    if (std::fabs(RoundHalfEven(y * f) / f - x) <= std::max(0.25 / f, 1e-9 * std::fabs(x)))
-      return true;
-  }
-  // The file's number, read with its own separator, at the places the
-  // writer writes (a file of the other decimal style writes 14 or 15 places
-  // of a float, all of which count). Two numbers at st places differ by a
-  // whole unit of the last place or not at all.
-  const int32_t st = std::min(Stellen(geschrieben), 17);
-  double faktor = 1;
-  for (int32_t i = 0; i < st; ++i) faktor *= 10;
-  const double gerundet = RoundHalfEven(x * faktor) / faktor;
-  const double toleranz = std::max(0.25 / faktor, 1e-9 * std::max(1.0, std::fabs(y)));
-  return std::fabs(gerundet - y) <= toleranz;
+  if (std::fabs(x) > kFloatMax || std::fabs(y) > kFloatMax) return false;
+  if (static_cast<float>(x) == static_cast<float>(y)) return true;
+  if (!dreiStellen || Stellen(datei) != 3 || std::fabs(x) >= 1e12) return false;
+  const double gehalten = static_cast<float>(y);
+  return RoundHalfEven(gehalten * 1000) == RoundHalfEven(x * 1000);
 }
 
 // The first line (index in the block, from 1) where a project block differs
 // from what its header writes; 0 when none.
 int32_t KopfZeileAbweichend(const std::vector<std::string>& block, const TProjektDaten& kopf) {
   if (block.size() < 2 || block[1] != "$Projekt") return block.size() > 1 ? 1 : 0;
-  const std::vector<std::string> soll = KopfZeilen(kopf);
-  const std::size_t n = std::max(block.size(), soll.size());
-  for (std::size_t i = 2; i < block.size(); ++i) {
+  std::vector<std::string> soll = KopfZeilen(kopf);
+  // The format lines after the views, as they stand where the revision is
+  // one (a newer format's header is compared only so far).
+  std::size_t ende = block.size();
+  if (const std::optional<Formatangabe> f = FormatLesen(block, soll.size());
+      f && f->Revision >= kErsteFormatRevision && soll.size() + 3 <= block.size() &&
+      ZeilePruefen(f->Version) == ZeilenMangel::Keiner) {
+    soll.insert(soll.end(), block.begin() + static_cast<std::ptrdiff_t>(soll.size()),
+                block.begin() + static_cast<std::ptrdiff_t>(soll.size() + 3));
+    if (f->Revision > kFormatRevision) ende = soll.size();
+  }
+  const std::size_t n = std::max(ende, soll.size());
+  for (std::size_t i = 2; i < ende; ++i) {
     if (KopfFeldUnzulaessig(block[i], i)) return static_cast<int32_t>(i);
   }
   for (std::size_t i = 1; i < n; ++i) {
-    if (i >= block.size() || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
+    if (i >= ende || i >= soll.size() || !GleicheZeile(block[i], soll[i]))
       return static_cast<int32_t>(i);
   }
   return 0;
@@ -925,19 +937,20 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
     }
   }
   const std::size_t n = std::min(datei.size(), geschrieben.size());
+  const bool drei = DreiStellen(dateiBlock);
   if (datei.size() != geschrieben.size()) {
     // A line lost or added: the first line that differs shows where. Where
     // every line before the end reads as its object writes it but for the
     // numbers the reader brings into their range (an older file's values),
     // the lines were lost or added at the end.
-    const auto wieGeschrieben = [](const std::string& a, const std::string& b) {
-      return GleicheZeile(a, b) || (ZahlZeile(a) && ZahlZeile(b));
+    const auto wieGeschrieben = [drei](const std::string& a, const std::string& b) {
+      return GleicheZeile(a, b, drei) || (ZahlZeile(a) && ZahlZeile(b));
     };
     std::size_t i = 0;
     while (i < n && wieGeschrieben(datei[i], geschrieben[i])) ++i;
     if (i < n) {
       i = 0;
-      while (i < n && GleicheZeile(datei[i], geschrieben[i])) ++i;
+      while (i < n && GleicheZeile(datei[i], geschrieben[i], drei)) ++i;
     }
     v.Fehler = datei.size() < geschrieben.size() ? BlockVergleich::Art::Vorzeitig
                                                  : BlockVergleich::Art::Ueberzaehlig;
@@ -949,13 +962,19 @@ BlockVergleich BlockVergleichen(const std::vector<std::string>& dateiBlock,
       int32_t ganz = 0;
       if (ParseInt(geschrieben[i], ganz)) v.Ganzzahlig.push_back(zeile(i));
     }
-    if (GleicheZeile(datei[i], geschrieben[i])) continue;
+    if (GleicheZeile(datei[i], geschrieben[i], drei)) continue;
     // A value the object holds as no number ("-") where the file holds a
     // number, or the other way round, is a value the object derives anew
     // (support loads of a layout they cannot be distributed on, in a file
     // of an earlier version): taken as the object holds it, and named.
     const bool zahlErwartet = ZahlZeile(geschrieben[i]);
-    const bool zahl = ZahlZeile(datei[i]);
+    // A text of no number stands only where the writer writes one (a
+    // whole number, a flag, a length never is one): elsewhere it is no
+    // number as any other text.
+    const bool zahl = ZahlZeile(datei[i]) &&
+                      (!IstOhneZahl(datei[i]) ||
+                       OhneZahlErlaubt(BlockFeld(geschriebenBlock, zeile(i).IndexGeschrieben),
+                                       datei[i], TraegtPlatte(dateiBlock)));
     if (zahlErwartet && zahl) {
       v.Angepasst.push_back(zeile(i));
       continue;
@@ -1204,6 +1223,7 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
       if (KopfLesen(kopfblock, out.Kopf)) {
         out.KopfGelesen = true;
         out.KopfAngepasst = std::move(angepasst);
+        out.Format = FormatLesen(kopfblock, KopfZeilen(out.Kopf).size()).value_or(Formatangabe{});
       }
       const int32_t abweichung = KopfZeileAbweichend(kopfblock, out.Kopf);
       if (abweichung > 0 && out.KopfAbweichung == 0)

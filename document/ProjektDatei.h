@@ -7,6 +7,7 @@
 //
 // File layout (UTF-8 with byte order mark, every line ending in CR LF):
 //   "ftb", "$Projekt", 21 header fields, "$Ansichten", view count, view names,
+//   "$Format", the format revision and the program version (Formatrevision.h),
 //   the hanger panels' blocks ("$Platte" ...), "fej", the restraint panels'
 //   blocks ("$Platte" ...), "vka", the channel elements' blocks ("$VKA" ...).
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/ProjektDaten.h"
+#include "document/Formatrevision.h"
 
 namespace karvelo {
 
@@ -243,6 +245,9 @@ struct ContainerInhalt {
   // file is read without them (Ok: its lines end as written).
   enum class Zeilenende : int32_t { Ok = 0, CrCrLf, Leerzeichen, Tabulator, LfCr };
   Zeilenende Zeilenenden = Zeilenende::Ok;
+  // The format the project block says the file was written in
+  // (Formatrevision.h); revision 1 for a file without the lines.
+  Formatangabe Format;
 };
 // `alleFamilien`: the file must hold all three sections (a ".krv" file).
 // The blocks come as lines (Bloecke); nothing of the result points into

@@ -189,8 +189,9 @@ void TVerdollung::Laden(const karvelo::Section& s) {
     schwanz = 31;
   }
   // Only the three dowel sizes have sleeves, a length and a type: another
-  // diameter is named as itself, before the sleeve it has none for.
-  if (HuelsenOben(Durchmesser).empty()) {
+  // diameter (also one that rounds to a size, 12,5 or 11,99) is named as
+  // itself, before the sleeve it has none for.
+  if (Durchmesser != 12 && Durchmesser != 16 && Durchmesser != 20) {
     karvelo::KatalogPruefen({}, "Durchmesser", s.line(5),
                             std::vector<std::string>{"12", "16", "20"}, 5);
   }

@@ -142,7 +142,7 @@ std::vector<Basis> Basen() {
 std::string Endung(const std::string& name) { return name.substr(name.rfind(' ') + 1); }
 
 // The channel example with "Treppenpodest" on four screws, the last one's
-// permanent shear load 85 (line 994).
+// permanent shear load 85 (line 997).
 Zeilen Treppenpodest() {
   Zeilen z = karvelo::DateiZeilen(Lesen("beispiele/schienen.krv"));
   const std::size_t last3 = Letzte(z, "$_Last_3");
@@ -241,11 +241,11 @@ TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRe
     const char* objekt;
   } faelle[] = {
       {"a screw load, 85 cut to 8", "schienen.krv", OhneEnde(schienen), 1, "\r\n",
-       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
+       "Zeile 997 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load ended by LF", "schienen.krv", OhneEnde(schienen), 1, "\n",
-       "Zeile 994 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
+       "Zeile 997 (ständige Querlast der Schraube 4): „8“", "Treppenpodest"},
       {"a screw load trimmed whole", "schienen.krv", OhneEnde(schienen), 0, "\r\n",
-       "Zeile 994 (ständige Querlast der Schraube 4): „85“", "Treppenpodest"},
+       "Zeile 997 (ständige Querlast der Schraube 4): „85“", "Treppenpodest"},
       {"M4 cut to M", "altbestand.ftb", OhneEnde(Lesen("beispiele/altbestand.ftb")), 1, "\r\n",
        "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M“", "Öffnung Hof"},
       {"MH1 cut to MH", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 1, "\r\n",
@@ -253,7 +253,7 @@ TEST_F(AbgeschnitteneDateiTest, AValueTheEndMayHaveCutIsNamedWithTheLastObjectRe
       {"E4 cut to E", "verdollt.ftb", OhneEnde(AlteFtb("PK-VD")), 6, "\r\n",
        "Zeile 313 (Abstützung unten rechts: Detailname des Einbauteils): „E“", "FT Süd 2"},
       {"an earlier object's empty lines", "schienen.krv", schienen.substr(0, zweites), 2, "",
-       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
+       "Zeile 661 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -327,7 +327,7 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
   ASSERT_TRUE(g.Ok()) << g.Meldung;
   const std::string hinweise = karvelo::Join(g.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
-                       "please check the last value read, line 994 "
+                       "please check the last value read, line 997 "
                        "(permanent shear load of screw 4): \"8\", and whether further objects are "
                        "missing after \"Treppenpodest\""))
       << hinweise;
@@ -364,7 +364,7 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
   } faelle[] = {
       {"after the first channel element", "schienen.krv",
        vka + vor(schienen.substr(vka.size()), "$VKA", 0), 1,
-       "Zeile 658 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
+       "Zeile 661 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
       {"after the first panel on hangers", "altbestand.ftb", vor(altbestand, "$Platte", 1), 1,
        "Zeile 328 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Giebel Süd"},
       // The anchor's built-in part name, empty in the file, is what a cut
@@ -435,12 +435,12 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_TRUE(Contains(
-        hinweise, *rest == 0 ? "the last line of the file, line 661, ends in a lone CR (byte 0D) "
+        hinweise, *rest == 0 ? "the last line of the file, line 664, ends in a lone CR (byte 0D) "
                                "instead of CR LF: half a line end, as a file cut between the CR "
-                               "and the LF has (please check the last value read, line 658 "
+                               "and the LF has (please check the last value read, line 661 "
                                "(permanent shear load of screw 4): \"0\", and whether further "
                                "objects are missing after \"Konsole Achse A\""
-                             : "from line 661 on, the lines at the end of the file end in CR "
+                             : "from line 664 on, the lines at the end of the file end in CR "
                                "instead of CR LF, as line ends another program adds, also to a "
                                "file cut short"))
         << hinweise;

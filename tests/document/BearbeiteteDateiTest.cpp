@@ -282,19 +282,19 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
     const char* feld;
     const char* objekt;
   } faelle[] = {
-      {"schienen.krv", 614, "500,5", "Bewehrung_Streckgrenze", "Konsole Achse A"},
-      {"schienen.krv", 621, "2,4", "Bewehrung_Anzahl", "Konsole Achse A"},
-      {"schienen.krv", 613, "12,4", "Bewehrung_Durchmesser", "Konsole Achse A"},
-      {"schienen.krv", 612, "1.5", "Randbewehrung", "Konsole Achse A"},
-      {"schienen.krv", 615, "0,4", "kontrolliertesFertigteil", "Konsole Achse A"},
-      {"schienen.krv", 617, "0,4", "ZusatzBewehrung", "Konsole Achse A"},
-      {"fassade.krv", 74, "20,4", "MaxFuge", "Nord EG Achse 1-2"},
-      {"fassade.krv", 74, "20,5", "MaxFuge", "Nord EG Achse 1-2"},
-      {"fassade.krv", 74, "21,5", "MaxFuge", "Nord EG Achse 1-2"},
-      {"fassade.krv", 116, "0,4", "PKH1.HoeheManuell", "Nord EG Achse 1-2"},
-      {"fassade.krv", 117, "-1,4", "PKH1.BewehrungEdelstahl", "Nord EG Achse 1-2"},
-      {"bruestung.krv", 366, "0,4", "WindInnenOben", "Attika Nord 1"},
-      {"bruestung.krv", 418, "0,4", "PKE0.Bewehrung_Edelstahl", "Attika Nord 1"},
+      {"schienen.krv", 617, "500,5", "Bewehrung_Streckgrenze", "Konsole Achse A"},
+      {"schienen.krv", 624, "2,4", "Bewehrung_Anzahl", "Konsole Achse A"},
+      {"schienen.krv", 616, "12,4", "Bewehrung_Durchmesser", "Konsole Achse A"},
+      {"schienen.krv", 615, "1.5", "Randbewehrung", "Konsole Achse A"},
+      {"schienen.krv", 618, "0,4", "kontrolliertesFertigteil", "Konsole Achse A"},
+      {"schienen.krv", 620, "0,4", "ZusatzBewehrung", "Konsole Achse A"},
+      {"fassade.krv", 77, "20,4", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 77, "20,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 77, "21,5", "MaxFuge", "Nord EG Achse 1-2"},
+      {"fassade.krv", 119, "0,4", "PKH1.HoeheManuell", "Nord EG Achse 1-2"},
+      {"fassade.krv", 120, "-1,4", "PKH1.BewehrungEdelstahl", "Nord EG Achse 1-2"},
+      {"bruestung.krv", 369, "0,4", "WindInnenOben", "Attika Nord 1"},
+      {"bruestung.krv", 421, "0,4", "PKE0.Bewehrung_Edelstahl", "Attika Nord 1"},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.datei) + " " + f.wert);
@@ -314,14 +314,14 @@ TEST_F(BearbeiteteDateiTest, AFractionInAFieldOfWholeNumbersIsNamedByLineFieldAn
   }
   std::vector<std::string> datei = karvelo::DateiZeilen(
       karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/schienen.krv"));
-  ASSERT_EQ(datei.at(587), "300");
-  datei.at(587) = "300,4";
+  ASSERT_EQ(datei.at(590), "300");
+  datei.at(590) = "300,4";
   Dokument d;
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "schienen.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(e.Hinweise[0],
-                       "Zeile 588 (Ankerschiene, Lastbereich): 300 statt 300,4 aus der Datei"))
+                       "Zeile 591 (Ankerschiene, Lastbereich): 300 statt 300,4 aus der Datei"))
       << e.Hinweise[0];
 }
 
@@ -350,20 +350,20 @@ TEST_F(BearbeiteteDateiTest, AnAddressPlaceholderInTheHeaderIsReadAsTheEmptyFiel
 TEST_F(BearbeiteteDateiTest, AnOutOfRangeRefusalNamesLineFieldAndTheValueAsWritten) {
   const std::vector<std::string> z = karvelo::DateiZeilen(
       karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
-  ASSERT_EQ(z.at(608), "$DZu2");
-  ASSERT_EQ(z.at(340), "$Platte");
+  ASSERT_EQ(z.at(611), "$DZu2");
+  ASSERT_EQ(z.at(343), "$Platte");
   const struct {
     std::size_t zeile;
     const char* wert;
     const char* grund;
   } faelle[] = {
-      {630, "99999999", "Zeile 630: Abstützung unten rechts: Länge = „99999999“ liegt außerhalb"},
-      {619, "99999999",
-       "Zeile 619: Abstützung unten rechts: zulässige Last = „99999999“ liegt außerhalb"},
-      {346, "99999999", "Zeile 346: Wandabstand = „99999999“ liegt außerhalb"},
-      {349, "99999999", "Zeile 349: Windlastzone 2 mit Geländeart 99999999 gibt es nicht"},
-      {411, "99999999",
-       "Zeile 411 (Hängezuganker links: Last): „99999999“ ergibt Hängezuganker links: ständige "
+      {633, "99999999", "Zeile 633: Abstützung unten rechts: Länge = „99999999“ liegt außerhalb"},
+      {622, "99999999",
+       "Zeile 622: Abstützung unten rechts: zulässige Last = „99999999“ liegt außerhalb"},
+      {349, "99999999", "Zeile 349: Wandabstand = „99999999“ liegt außerhalb"},
+      {352, "99999999", "Zeile 352: Windlastzone 2 mit Geländeart 99999999 gibt es nicht"},
+      {414, "99999999",
+       "Zeile 414 (Hängezuganker links: Last): „99999999“ ergibt Hängezuganker links: ständige "
        "Last = 4,663076E7 "
        "liegt außerhalb"},
   };

@@ -371,7 +371,7 @@ TEST_F(GlobalsTest, ContainerWriterLayout) {
   k.Ansichten = {"Nord", "Süd"};
   const Zeilen z = karvelo::ContainerZeilen(
       k, {Zeilen{"$Platte", "h"}, Zeilen{"$Platte", "e"}, Zeilen{"$VKA", "v"}});
-  ASSERT_EQ(z.size(), 27u + 2 + 1 + 2 + 1 + 2);
+  ASSERT_EQ(z.size(), 27u + 3 + 2 + 1 + 2 + 1 + 2);
   EXPECT_EQ(z[0], "ftb");
   EXPECT_EQ(z[1], "$Projekt");
   EXPECT_EQ(z[2], "BV");
@@ -380,10 +380,14 @@ TEST_F(GlobalsTest, ContainerWriterLayout) {
   EXPECT_EQ(z[23], "$Ansichten");
   EXPECT_EQ(z[24], "2");
   EXPECT_EQ(z[26], "Süd");
-  EXPECT_EQ(z[27], "$Platte");
-  EXPECT_EQ(z[29], "fej");
-  EXPECT_EQ(z[32], "vka");
-  EXPECT_EQ(z[34], "v");
+  // The format lines: key, revision, the version that wrote the file.
+  EXPECT_EQ(z[27], "$Format");
+  EXPECT_EQ(z[28], "2");
+  EXPECT_EQ(z[29], "3.1.89");
+  EXPECT_EQ(z[30], "$Platte");
+  EXPECT_EQ(z[32], "fej");
+  EXPECT_EQ(z[35], "vka");
+  EXPECT_EQ(z[37], "v");
 }
 
 TEST(ContainerNames, ExtensionRule) {

@@ -191,7 +191,7 @@ TEST_F(DateiWerteTest, ADowelDiameterWithoutSleevesIsNamedAsItself) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     // The panel is left out, and the first panel's link to it is released.
     ASSERT_EQ(e.Hinweise.size(), 2u);
-    EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 72 (Zusatzplatte)")) << e.Hinweise[1];
+    EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 75 (Zusatzplatte)")) << e.Hinweise[1];
     const std::string& h = e.Hinweise[0];
     EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
     EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(dzu2 + 6) + ": ")) << h;

@@ -184,18 +184,18 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
     bool beide;
   };
   const std::vector<std::string> ohneLetzten =
-      plus(zeilen(1, 329), plus(zeilen(1589, 1673), zeilen(330, 1487)));
-  const std::vector<std::string> altEJ = plus({"fej"}, zeilen(1343, 1487));
+      plus(zeilen(1, 332), plus(zeilen(1592, 1676), zeilen(333, 1490)));
+  const std::vector<std::string> altEJ = plus({"fej"}, zeilen(1346, 1490));
   const std::vector<std::string> ohneAnkerLetzten =
-      plus(zeilen(1, 329), plus(zeilen(1589, 1673), zeilen(330, 1386)));
-  const std::vector<std::string> ohneAnkerAltEJ = plus({"fej"}, zeilen(1343, 1386));
+      plus(zeilen(1, 332), plus(zeilen(1592, 1676), zeilen(333, 1389)));
+  const std::vector<std::string> ohneAnkerAltEJ = plus({"fej"}, zeilen(1346, 1389));
   const std::vector<Fall> faelle = {
-      {"second anchor amid the file", plus(zeilen(1, 475), zeilen(577, 1673)), "b.krv",
-       "Attika Nord 1", 476, false},
-      {"first anchor amid the file", plus(zeilen(1, 374), zeilen(476, 1673)), "b.krv",
-       "Attika Nord 1", 476, false},
-      {"both anchors amid the file", plus(zeilen(1, 374), zeilen(577, 1673)), "b.krv",
-       "Attika Nord 1", 375, true},
+      {"second anchor amid the file", plus(zeilen(1, 478), zeilen(580, 1676)), "b.krv",
+       "Attika Nord 1", 479, false},
+      {"first anchor amid the file", plus(zeilen(1, 377), zeilen(479, 1676)), "b.krv",
+       "Attika Nord 1", 479, false},
+      {"both anchors amid the file", plus(zeilen(1, 377), zeilen(580, 1676)), "b.krv",
+       "Attika Nord 1", 378, true},
       {"last panel of a project", ohneLetzten, "b.krv", "Brüstung Loggia 3. OG",
        static_cast<int32_t>(ohneLetzten.size()) + 1, false},
       {"older restraint file", altEJ, "alt.fej", "Brüstung Loggia 3. OG",

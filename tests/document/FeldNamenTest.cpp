@@ -94,10 +94,10 @@ TEST_F(FeldNamenTest, EveryLineAnObjectWritesIsNamedByItsField) {
 TEST_F(FeldNamenTest, ANoteNamesTheFieldOfTheLineItChanged) {
   Zeilen quelle = karvelo::DateiZeilen(karvelo::test::DateiLesen(
       std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/fassade.krv"));
-  // Panel 0 names the panel it carries on line 73; its first hanger's
-  // block begins on line 75.
-  ASSERT_EQ(quelle.at(72), "Nord OG Achse 1-2");
-  ASSERT_EQ(quelle.at(74), "$PKH1");
+  // Panel 0 names the panel it carries on line 76; its first hanger's
+  // block begins on line 78.
+  ASSERT_EQ(quelle.at(75), "Nord OG Achse 1-2");
+  ASSERT_EQ(quelle.at(77), "$PKH1");
   struct Fall {
     const char* was;
     std::size_t zeile;
@@ -105,10 +105,10 @@ TEST_F(FeldNamenTest, ANoteNamesTheFieldOfTheLineItChanged) {
     std::string hinweis;
   };
   const Fall faelle[] = {
-      {"an invisible character in the carried panel's name", 73, "Nord\u200B OG Achse 1-2",
-       "Zeile 73 (Name der Zusatzplatte): unsichtbare Zeichen entfernt"},
-      {"an invisible character in the hanger's built-in part name", 75 + 48, "E\u200B1",
-       "Zeile 123 (Hängezuganker links: Detailname des Einbauteils): unsichtbare Zeichen entfernt"},
+      {"an invisible character in the carried panel's name", 76, "Nord\u200B OG Achse 1-2",
+       "Zeile 76 (Name der Zusatzplatte): unsichtbare Zeichen entfernt"},
+      {"an invisible character in the hanger's built-in part name", 78 + 48, "E\u200B1",
+       "Zeile 126 (Hängezuganker links: Detailname des Einbauteils): unsichtbare Zeichen entfernt"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);

@@ -71,33 +71,33 @@ TEST_F(GespeicherteZustaendeTest, ChannelElementWithWhatItDoesNotHaveIsRefusedBy
   // Lines of "Konsole Achse A", which has neither reinforcement.
   const Fall faelle[] = {
       {"stirrup diameter without tension reinforcement",
-       {622, "0", "8"},
+       {625, "0", "8"},
        "Durchmesser der Bügel = 8, aber Zugbewehrung ist nicht angekreuzt"},
       {"bar diameter without shear reinforcement",
-       {613, "0", "6"},
+       {616, "0", "6"},
        "Durchmesser der Bewehrung = 6, aber Querbewehrung ist nicht angekreuzt"},
       {"stirrups' f_yk above 600",
-       {614, "500", "2000"},
+       {617, "500", "2000"},
        "Streckgrenze der Bewehrung = 2000 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // EN 1992-1-1, 3.2.2(3): 400 to 600 N/mm² (0 opened silently, the
       // page's minimum thickness read "≥ -").
       {"f_yk 0",
-       {614, "500", "0"},
+       {617, "500", "0"},
        "Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 400 bis 600"},
       // Shear bars without a diameter (6.8 and 6.9 read "∞"): named by the
       // diameter's line, as stirrups without one are.
       {"shear reinforcement without bars",
-       {627, "0", "-1"},
+       {630, "0", "-1"},
        "Durchmesser der Bewehrung = 0 liegt außerhalb des zulässigen Bereichs von 1 bis 100",
-       613},
+       616},
       {"degree of restraint beyond full restraint",
-       {600, "1", "10"},
+       {603, "1", "10"},
        "Schraube, Einspanngrad = 10 liegt außerhalb des zulässigen Bereichs von 1 bis 2"},
       {"clamping length far beyond",
-       {599, "30", "99999999"},
+       {602, "30", "99999999"},
        "Schraube, Klemmlänge = „99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis 50"},
       {"clamping length far below",
-       {599, "30", "-99999999"},
+       {602, "30", "-99999999"},
        "Schraube, Klemmlänge = „-99999999“ liegt außerhalb des zulässigen Bereichs von 30 bis "
        "50"},
   };
@@ -128,34 +128,34 @@ TEST_F(GespeicherteZustaendeTest, StatesThePageShowsOtherwiseOpenAsShownWithThei
   };
   const Fall faelle[] = {
       {"end distance -26",
-       {{605, "125", "-26"}},
+       {{608, "125", "-26"}},
        "Konsole Achse A",
-       "Zeile 605 (Randabstand e_2,1): -1 statt -26 aus der Datei",
+       "Zeile 608 (Randabstand e_2,1): -1 statt -26 aus der Datei",
        "-1"},
       {"end distance -36,5, other style",
-       {{942, "-1", "-36.5"}},
+       {{945, "-1", "-36.5"}},
        "Treppenpodest",
-       "Zeile 942 (Randabstand e_2,2): -1 statt -36.5 aus der Datei",
+       "Zeile 945 (Randabstand e_2,2): -1 statt -36.5 aus der Datei",
        "-1"},
       {"edge distance 0",
-       {{603, "80", "0"}},
+       {{606, "80", "0"}},
        "Konsole Achse A",
-       "Zeile 603 (Randabstand c_1,1): -1 statt 0 aus der Datei",
+       "Zeile 606 (Randabstand c_1,1): -1 statt 0 aus der Datei",
        "-1"},
       {"thickness -2",
-       {{859, "250", "-2"}},
+       {{862, "250", "-2"}},
        "Sturz Einfahrt",
-       "Zeile 859 (Dicke): -1 statt -2 aus der Datei",
+       "Zeile 862 (Dicke): -1 statt -2 aus der Datei",
        "-1"},
       {"edge reinforcement on uncracked concrete",
-       {{778, "0", "0"}, {780, "1", "2"}},
+       {{781, "0", "0"}, {783, "1", "2"}},
        "Balkonplatte fest",
-       "Zeile 780 (Randbewehrung): 1 statt 2 aus der Datei",
+       "Zeile 783 (Randbewehrung): 1 statt 2 aus der Datei",
        "1"},
       {"hidden variable load beside design loads",
-       {{805, "0", "2,5"}},
+       {{808, "0", "2,5"}},
        "Balkonplatte fest",
-       "Zeile 805 (veränderliche Zuglast der Schraube 1): 0 statt 2,5 aus der Datei",
+       "Zeile 808 (veränderliche Zuglast der Schraube 1): 0 statt 2,5 aus der Datei",
        "0"},
   };
   for (const Fall& f : faelle) {
@@ -228,11 +228,14 @@ TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElemen
   const Zeilen alt = karvelo::DateiZeilen(Datei("projektdateien/schienen_vorversion.krv"));
   ASSERT_EQ(alt.at(691), "$_Beton");
   ASSERT_EQ(alt.at(699), "$_Bewehrung");
+  // The example holds the format lines after the views, which the old file
+  // has not: its lines from there on stand three further down.
   Zeilen soll = karvelo::DateiZeilen(schienen_);
-  ASSERT_EQ(soll.size(), alt.size());
+  ASSERT_EQ(soll.at(25), "$Format");
+  ASSERT_EQ(soll.size(), alt.size() + 3);
   for (const std::size_t zeile : {697u, 711u}) {
-    EXPECT_NE(soll.at(zeile - 1), alt.at(zeile - 1)) << zeile;
-    soll.at(zeile - 1) = alt.at(zeile - 1);
+    EXPECT_NE(soll.at(zeile + 2), alt.at(zeile - 1)) << zeile;
+    soll.at(zeile + 2) = alt.at(zeile - 1);
   }
   const Zeilen gespeichert = karvelo::DateiZeilen(karvelo::test::DateiLesen(pfad));
   ASSERT_EQ(gespeichert.size(), soll.size());
@@ -326,11 +329,11 @@ TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithOtherPlacesOpenWithoutANote)
     const auto zahl = [komma](std::string t) { return karvelo::ReplaceAll(t, ",", komma); };
     const std::string g = zahl("1,35000002384186"), q = zahl("1,5"), n = zahl("1,20000004768372"),
                       v = zahl("0,3"), r = zahl("0,7");
-    const Zeilen z = Mutant(schienen_, {{630, "1,35", g.c_str()},
-                                        {631, "1,5", q.c_str()},
-                                        {638, "1,2", n.c_str()},
-                                        {639, "0,3", v.c_str()},
-                                        {637, "0,75", r.c_str()}});
+    const Zeilen z = Mutant(schienen_, {{633, "1,35", g.c_str()},
+                                        {634, "1,5", q.c_str()},
+                                        {641, "1,2", n.c_str()},
+                                        {642, "0,3", v.c_str()},
+                                        {640, "0,75", r.c_str()}});
     Dokument d;
     const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -339,11 +342,11 @@ TEST_F(GespeicherteZustaendeTest, NumbersWrittenWithOtherPlacesOpenWithoutANote)
     EXPECT_EQ(d.FM[0].Veraenderliche_ZugLasten[0], 0.7f);
   }
   // A number the reader really changes keeps its note.
-  const Zeilen z = Mutant(schienen_, {{605, "125", "-26,0000001"}});
+  const Zeilen z = Mutant(schienen_, {{608, "125", "-26,0000001"}});
   Dokument d;
   const auto e = d.AusText(karvelo::ZeilenAlsDatei(z), "p.krv");
   ASSERT_EQ(e.Hinweise.size(), 1u);
-  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 605 (Randabstand e_2,1): -1 statt -26,0000001"))
+  EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile 608 (Randabstand e_2,1): -1 statt -26,0000001"))
       << e.Hinweise[0];
 }
 

@@ -36,12 +36,12 @@ class PlattenVerknuepfungTest : public karvelo::test::GlobalsTest {
                                                              "/tests/data/beispiele/fassade.krv"));
     // The facade: panel 0 carries panel 1 ("Nord OG Achse 1-2"), panel 5
     // carries panel 4 ("Süd OG Loggia"); panels 1 and 4 have lower dowels.
-    ASSERT_EQ(Zeile(72), "1");
-    ASSERT_EQ(Zeile(73), "Nord OG Achse 1-2");
-    ASSERT_EQ(Zeile(360), "Nord OG Achse 1-2");
-    ASSERT_EQ(Zeile(388), "0");
-    ASSERT_EQ(Zeile(1633), "4");
-    ASSERT_EQ(Zeile(1335), "5");
+    ASSERT_EQ(Zeile(75), "1");
+    ASSERT_EQ(Zeile(76), "Nord OG Achse 1-2");
+    ASSERT_EQ(Zeile(363), "Nord OG Achse 1-2");
+    ASSERT_EQ(Zeile(391), "0");
+    ASSERT_EQ(Zeile(1636), "4");
+    ASSERT_EQ(Zeile(1338), "5");
   }
   // Line `nr` of the file, counted from 1.
   const std::string& Zeile(std::size_t nr) const { return quelle_.at(nr - 1); }
@@ -72,29 +72,29 @@ TEST_F(PlattenVerknuepfungTest, ALinkThatDoesNotHoldIsReleasedWithANoteNamingIts
     std::vector<std::string> hinweise;  // parts of the notes, in order
   };
   const std::string name = "Nord OG Achse 1-2";
-  const std::string verbindung = "Zeile 388 (tragende Platten): „0“";
+  const std::string verbindung = "Zeile 391 (tragende Platten): „0“";
   const Fall faelle[] = {
       {"a blank after the name",
-       73,
+       76,
        name + " ",
-       {"Zeile 73 (Name der Zusatzplatte): „" + name + " “"}},
-      {"the name in other case", 73, "nord OG Achse 1-2", {"Zeile 73 (Name der Zusatzplatte)"}},
+       {"Zeile 76 (Name der Zusatzplatte): „" + name + " “"}},
+      {"the name in other case", 76, "nord OG Achse 1-2", {"Zeile 76 (Name der Zusatzplatte)"}},
       {"a no-break space in the name",
-       73,
+       76,
        "Nord\u00A0OG Achse 1-2",
-       {"Zeile 73 (Name der Zusatzplatte)"}},
+       {"Zeile 76 (Name der Zusatzplatte)"}},
       {"a Cyrillic O in the name",
-       73,
+       76,
        "Nord \u041EG Achse 1-2",
-       {"Zeile 73 (Name der Zusatzplatte)"}},
-      {"the carried panel renamed", 360, name + " ", {"Zeile 73 (Name der Zusatzplatte)"}},
-      {"another panel without dowels", 72, "2", {"Zeile 72 (Zusatzplatte): „2“"}},
-      {"another panel with dowels", 72, "4", {"ist nicht der Name der Platte, die Zeile 72 nennt"}},
-      {"the panel itself", 72, "0", {"Zeile 72 (Zusatzplatte): „0“"}},
-      {"an index far beyond", 72, "99999999", {"Zeile 72 (Zusatzplatte): „99999999“"}},
-      {"an index far below", 72, "-99999999", {"Zeile 72 (Zusatzplatte): „-99999999“"}},
-      {"an index below -1", 72, "-2", {"Zeile 72 (Zusatzplatte): „-2“"}},
-      {"a name without an index", 72, "-1", {"Zeile 73 (Name der Zusatzplatte): „" + name + "“"}},
+       {"Zeile 76 (Name der Zusatzplatte)"}},
+      {"the carried panel renamed", 363, name + " ", {"Zeile 76 (Name der Zusatzplatte)"}},
+      {"another panel without dowels", 75, "2", {"Zeile 75 (Zusatzplatte): „2“"}},
+      {"another panel with dowels", 75, "4", {"ist nicht der Name der Platte, die Zeile 75 nennt"}},
+      {"the panel itself", 75, "0", {"Zeile 75 (Zusatzplatte): „0“"}},
+      {"an index far beyond", 75, "99999999", {"Zeile 75 (Zusatzplatte): „99999999“"}},
+      {"an index far below", 75, "-99999999", {"Zeile 75 (Zusatzplatte): „-99999999“"}},
+      {"an index below -1", 75, "-2", {"Zeile 75 (Zusatzplatte): „-2“"}},
+      {"a name without an index", 75, "-1", {"Zeile 76 (Name der Zusatzplatte): „" + name + "“"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -118,30 +118,30 @@ TEST_F(PlattenVerknuepfungTest, ALinkThatDoesNotHoldIsReleasedWithANoteNamingIts
 // released, and a link the list then misses is added to it as the page adds
 // it, each with a note. The carrying panel's link holds and its loads flow.
 TEST_F(PlattenVerknuepfungTest, TheCarriedPanelsListFollowsTheCarriersLinks) {
-  const std::string ergaenzt = "Zeile 72 (Zusatzplatte): „1“ nennt die Platte „Nord OG Achse 1-2“";
+  const std::string ergaenzt = "Zeile 75 (Zusatzplatte): „1“ nennt die Platte „Nord OG Achse 1-2“";
   struct Fall {
     const char* was;
-    Zeilen liste;  // lines 388 on
+    Zeilen liste;  // lines 391 on
     std::vector<std::string> hinweise;
     std::vector<int32_t> verbindungen;  // of "Nord OG Achse 1-2"
   };
   const Fall faelle[] = {
-      {"another panel", {"3"}, {"Zeile 388 (tragende Platten): „3“", ergaenzt}, {-1, 0}},
-      {"the panel itself", {"1"}, {"Zeile 388 (tragende Platten): „1“", ergaenzt}, {-1, 0}},
-      {"beyond the last panel", {"8"}, {"Zeile 388 (tragende Platten): „8“", ergaenzt}, {-1, 0}},
-      {"below -1", {"-5"}, {"Zeile 388 (tragende Platten): „-5“", ergaenzt}, {-1, 0}},
+      {"another panel", {"3"}, {"Zeile 391 (tragende Platten): „3“", ergaenzt}, {-1, 0}},
+      {"the panel itself", {"1"}, {"Zeile 391 (tragende Platten): „1“", ergaenzt}, {-1, 0}},
+      {"beyond the last panel", {"8"}, {"Zeile 391 (tragende Platten): „8“", ergaenzt}, {-1, 0}},
+      {"below -1", {"-5"}, {"Zeile 391 (tragende Platten): „-5“", ergaenzt}, {-1, 0}},
       {"released", {"-1"}, {ergaenzt}, {-1, 0}},
       {"empty", {}, {ergaenzt}, {0}},
       {"named twice",
        {"0", "0"},
-       {"Zeile 389 (tragende Platten): „0“ steht schon in Zeile 388"},
+       {"Zeile 392 (tragende Platten): „0“ steht schon in Zeile 391"},
        {0, -1}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
     Zeilen z = quelle_;
-    z.erase(z.begin() + 387);
-    z.insert(z.begin() + 387, f.liste.begin(), f.liste.end());
+    z.erase(z.begin() + 390);
+    z.insert(z.begin() + 390, f.liste.begin(), f.liste.end());
     karvelo::Dokument d;
     const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -166,24 +166,24 @@ TEST_F(PlattenVerknuepfungTest, ARingOfPanelsCarryingEachOtherIsReleased) {
   {
     SCOPED_TRACE("the two upper panels name each other");
     Zeilen z = quelle_;
-    z.at(1331) = "1";
-    z.at(1332) = "Nord OG Achse 1-2";
-    z.at(384) = "4";
-    z.at(385) = "Süd OG Loggia";
+    z.at(1334) = "1";
+    z.at(1335) = "Nord OG Achse 1-2";
+    z.at(387) = "4";
+    z.at(388) = "Süd OG Loggia";
     karvelo::Dokument d;
     const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     ASSERT_EQ(e.Hinweise.size(), 2u) << hinweise;
     EXPECT_TRUE(karvelo::Contains(hinweise,
-                                  "Zeile 385 (Zusatzplatte): „4“ nennt die Platte „Süd OG "
+                                  "Zeile 388 (Zusatzplatte): „4“ nennt die Platte „Süd OG "
                                   "Loggia“, die diese Platte selbst"))
         << hinweise;
-    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1332 (Zusatzplatte): „1“")) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1335 (Zusatzplatte): „1“")) << hinweise;
     // The name line, emptied with the index, is named too.
     EXPECT_TRUE(karvelo::Contains(
         hinweise,
-        "ist gelöst (auch Zeile 386, Name der Zusatzplatte: „Süd OG Loggia“, ist geleert)"))
+        "ist gelöst (auch Zeile 389, Name der Zusatzplatte: „Süd OG Loggia“, ist geleert)"))
         << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, 4, -1}));
     EXPECT_EQ(d.FT[1].ZusVerbindungen, std::vector<int32_t>{0});
@@ -267,7 +267,7 @@ TEST_F(PlattenVerknuepfungTest, LinksFollowThePanelsPastARefusedOne) {
   {
     SCOPED_TRACE("panel 2 refused");
     karvelo::Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(Mit(642, "breit"), "fassade.krv");
+    const karvelo::DateiErgebnis e = d.AusText(Mit(645, "breit"), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");  // the refusal
     ASSERT_EQ(d.FT.Anzahl(), 6);
@@ -279,10 +279,10 @@ TEST_F(PlattenVerknuepfungTest, LinksFollowThePanelsPastARefusedOne) {
   {
     SCOPED_TRACE("panel 4 refused");
     karvelo::Dokument d;
-    const karvelo::DateiErgebnis e = d.AusText(Mit(1296, "breit"), "fassade.krv");
+    const karvelo::DateiErgebnis e = d.AusText(Mit(1299, "breit"), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1633 (Zusatzplatte): „4“")) << hinweise;
+    EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile 1636 (Zusatzplatte): „4“")) << hinweise;
     EXPECT_EQ(Links(d), (std::vector<int32_t>{1, -1, -1, -1, -1, -1}));
   }
 }
@@ -301,11 +301,11 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
   };
   // `wo`: the lines of the values that changed, each with its field.
   const Fall faelle[] = {
-      {"the carried panel made thicker", 344, "400,000", "Zeile 55 (Zusatzlast Eigengewicht)"},
-      {"the carried panel made wider", 342, "4200,000",
-       "Zeile 55 (Zusatzlast Eigengewicht), Zeile 56 (Zusatzlast Winddruck), Zeile 57 (Zusatzlast "
+      {"the carried panel made thicker", 347, "400,000", "Zeile 58 (Zusatzlast Eigengewicht)"},
+      {"the carried panel made wider", 345, "4200,000",
+       "Zeile 58 (Zusatzlast Eigengewicht), Zeile 59 (Zusatzlast Winddruck), Zeile 60 (Zusatzlast "
        "Windsog)"},
-      {"the carrier's loads left at 0", 55, "0,000", "Zeile 55 (Zusatzlast Eigengewicht)"},
+      {"the carrier's loads left at 0", 58, "0,000", "Zeile 58 (Zusatzlast Eigengewicht)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -327,7 +327,7 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     const std::string neu = DateiZahl(unten.GetDrucklast()) + " / " +
                             DateiZahl(unten.GetWindDruck()) + " / " +
                             DateiZahl(unten.GetWindSog()) + " kN";
-    const std::string alt = (f.zeile == 55 ? std::string("0") : std::string("0,6979586")) +
+    const std::string alt = (f.zeile == 58 ? std::string("0") : std::string("0,6979586")) +
                             " / 1,9018868 / -2,0920756 kN";
     EXPECT_TRUE(karvelo::Contains(hinweis, std::string(f.wo) +
                                                ": die Platte „Nord OG Achse 1-2“ gibt dieser "
@@ -341,7 +341,7 @@ TEST_F(PlattenVerknuepfungTest, CarriersTakeTheCarriedPanelsLoadsWhenTheFileOpen
     EXPECT_EQ(kopie->DZu1().GetDrucklast(), traeger.DZu1().GetDrucklast());
     // Saved, it holds the new loads and opens without a note.
     const std::string text = d.DateiText();
-    EXPECT_EQ(karvelo::DateiZeilen(text).at(54), DateiZahl(unten.GetDrucklast()));
+    EXPECT_EQ(karvelo::DateiZeilen(text).at(57), DateiZahl(unten.GetDrucklast()));
     karvelo::Dokument wieder;
     const karvelo::DateiErgebnis w = wieder.AusText(text, "fassade.krv");
     ASSERT_TRUE(w.Ok()) << w.Meldung;
@@ -503,7 +503,7 @@ TEST_F(PlattenVerknuepfungTest, LoadsOffByTheLastPlaceWrittenStayOnOpeningAndOnT
   ASSERT_TRUE(original.AusText(karvelo::ZeilenAlsDatei(quelle_), "fassade.krv").Ok());
   float gespeichert = 0;
   ASSERT_TRUE(karvelo::ParseDecimal(Runden(original.FT[1].DZu1().GetDrucklast(), 3), gespeichert));
-  const std::string datei = Mit(55, Runden(gespeichert - 0.001f, 3));
+  const std::string datei = Mit(58, Runden(gespeichert - 0.001f, 3));
   karvelo::Dokument d;
   const karvelo::DateiErgebnis e = d.AusText(datei, "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -526,7 +526,7 @@ TEST_F(PlattenVerknuepfungTest, ALinkNoteOfAnyLengthNamesItsFirstFindingsAndCoun
   for (const std::size_t n : {std::size_t{1000}, std::size_t{100000}}) {
     SCOPED_TRACE(n);
     Zeilen z = quelle_;
-    z.insert(z.begin() + 388, n - 1, "0");  // line 388 holds the first "0"
+    z.insert(z.begin() + 391, n - 1, "0");  // line 391 holds the first "0"
     karvelo::Dokument d;
     const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
     ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -534,10 +534,10 @@ TEST_F(PlattenVerknuepfungTest, ALinkNoteOfAnyLengthNamesItsFirstFindingsAndCoun
     const std::string& h = e.Hinweise[0];
     EXPECT_LT(h.size(), 2000u) << h.substr(0, 2000);
     EXPECT_TRUE(karvelo::Contains(h, "Platte „Nord OG Achse 1-2“")) << h;
-    EXPECT_TRUE(karvelo::Contains(h, "Zeile 389 (tragende Platten): „0“ steht schon in Zeile 388"))
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 392 (tragende Platten): „0“ steht schon in Zeile 391"))
         << h;
-    EXPECT_TRUE(karvelo::Contains(h, "Zeile 396 (tragende Platten)")) << h;
-    EXPECT_FALSE(karvelo::Contains(h, "Zeile 397 (tragende Platten)")) << h;
+    EXPECT_TRUE(karvelo::Contains(h, "Zeile 399 (tragende Platten)")) << h;
+    EXPECT_FALSE(karvelo::Contains(h, "Zeile 400 (tragende Platten)")) << h;
     EXPECT_TRUE(karvelo::Contains(h, "und " + std::to_string(n - 1 - 8) + " weitere")) << h;
     // The first entry holds, the others are released; the link holds.
     const std::vector<int32_t>& liste = d.FT[1].ZusVerbindungen;

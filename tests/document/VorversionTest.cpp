@@ -45,7 +45,11 @@ TEST_F(VorversionTest, ThreePlacesOpenWithoutANoteAndSaveAsThisVersionWrites) {
   // as the shortest text of its float ("4200", "1115,442"), a load the
   // panel derives with all its places, three of which are the file's.
   const std::string text = d.DateiText();
-  const std::vector<std::string> neu = karvelo::DateiZeilen(text);
+  std::vector<std::string> neu = karvelo::DateiZeilen(text);
+  // With the format lines after the views, which the earlier version did
+  // not write.
+  ASSERT_EQ(neu.at(27), "$Format");
+  neu.erase(neu.begin() + 27, neu.begin() + 30);
   ASSERT_EQ(neu.size(), alt.size());
   EXPECT_EQ(neu.at(28), "4200");
   EXPECT_EQ(neu.at(77), "1115,442");

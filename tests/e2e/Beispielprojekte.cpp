@@ -519,9 +519,14 @@ std::string BeispielDateiText(Beispiel b) {
   std::string text = d.DateiText();
   if (b != Beispiel::Altbestand) return text;
   // The older version wrote the hanger section alone, in the machine's code
-  // page, without byte order mark.
+  // page, without byte order mark and without the format lines.
   const std::string bom = "\xEF\xBB\xBF";
   if (text.rfind(bom, 0) == 0) text.erase(0, bom.size());
+  const std::size_t format = text.find("\r\n$Format\r\n");
+  if (format == std::string::npos) throw std::logic_error("no format lines");
+  std::size_t nach = format + 2;
+  for (int zeile = 0; zeile < 3; ++zeile) nach = text.find("\r\n", nach) + 2;
+  text.erase(format + 2, nach - format - 2);
   const std::size_t ende = text.find("\r\nfej\r\n");
   if (ende == std::string::npos) throw std::logic_error("no restraint section");
   text.resize(ende + 2);

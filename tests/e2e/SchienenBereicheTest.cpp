@@ -253,18 +253,18 @@ TEST_F(SchienenBereicheTest, ChannelExampleHoldsNoShearBarsAndOpensGreen) {
 // 6.8 and 6.9 not required) and the page hides them again. The box without a
 // diameter is refused, naming the diameter's line.
 TEST_F(SchienenBereicheTest, ShearBarsOfAFileAreShownAndCanBeRemoved) {
-  // Lines of "Konsole Achse A": 613 the bars' diameter, 627 their box.
+  // Lines of "Konsole Achse A": 616 the bars' diameter, 630 their box.
   {
     TProjektEditor ed;
-    ed.Oeffnen(SchienenDatei({{627, "-1"}}));
+    ed.Oeffnen(SchienenDatei({{630, "-1"}}));
     ASSERT_TRUE(ed.LetzteDatei().Ok());
     const std::string h = karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
     EXPECT_TRUE(Hat(h, "„Konsole Achse A“ konnte nicht gelesen werden")) << h;
-    EXPECT_TRUE(Hat(h, "Zeile 613: Durchmesser der Bewehrung = 0 liegt außerhalb")) << h;
+    EXPECT_TRUE(Hat(h, "Zeile 616: Durchmesser der Bewehrung = 0 liegt außerhalb")) << h;
     ed.Schliessen();
   }
   TProjektEditor ed;
-  const int32_t k = Oeffnen(ed, SchienenDatei({{613, "8"}, {627, "-1"}}), "Konsole Achse A");
+  const int32_t k = Oeffnen(ed, SchienenDatei({{616, "8"}, {630, "-1"}}), "Konsole Achse A");
   ASSERT_GE(k, 0);
   EXPECT_TRUE(ed.LetzteDatei().Hinweise.empty()) << karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
   TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
@@ -306,23 +306,23 @@ TEST_F(SchienenBereicheTest, ShearBarsOfAFileAreShownAndCanBeRemoved) {
 }
 
 // Values a file gives beyond what the standards cover. "Balkonplatte fest"
-// of class C100/115 (line 777; EN 1992-4:2018 covers C12/15 to C90/105)
+// of class C100/115 (line 780; EN 1992-4:2018 covers C12/15 to C90/105)
 // opens with a note naming the line, its own group stands red on the page's
 // overview and the summary names the class with a cross, ending "Nicht alle
 // Nachweise" (it was proved "nach EN 1992-4:2018" with f_ck = 100 and ended
 // "Alle Nachweise … erbracht!!"); C90/105 opens as before. "Attika
-// Anschluss" (stirrups) with f_yk 0 (line 698) is refused by its line.
+// Anschluss" (stirrups) with f_yk 0 (line 701) is refused by its line.
 TEST_F(SchienenBereicheTest, ValuesBeyondTheStandardsAreRefusedOrFailByName) {
   for (const char* klasse : {"C100/115", "C90/105"}) {
     SCOPED_TRACE(klasse);
     const bool ausserhalb = std::string(klasse) == "C100/115";
     TProjektEditor ed;
-    const int32_t k = Oeffnen(ed, SchienenDatei({{777, klasse}}), "Balkonplatte fest");
+    const int32_t k = Oeffnen(ed, SchienenDatei({{780, klasse}}), "Balkonplatte fest");
     ASSERT_GE(k, 0);
     const std::string h = karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
     if (ausserhalb) {
       EXPECT_TRUE(Hat(h,
-                      "„Balkonplatte fest“ wurde geöffnet, bitte beachten Sie: Zeile 777: "
+                      "„Balkonplatte fest“ wurde geöffnet, bitte beachten Sie: Zeile 780: "
                       "die Betonfestigkeitsklasse C100/115 liegt außerhalb des "
                       "Anwendungsbereichs von EN 1992-4:2018 (C12/15 bis C90/105)"))
           << h;
@@ -354,12 +354,12 @@ TEST_F(SchienenBereicheTest, ValuesBeyondTheStandardsAreRefusedOrFailByName) {
     ed.Schliessen();
   }
   TProjektEditor ed;
-  ed.Oeffnen(SchienenDatei({{698, "0"}}));
+  ed.Oeffnen(SchienenDatei({{701, "0"}}));
   ASSERT_TRUE(ed.LetzteDatei().Ok());
   const std::string h = karvelo::Join(ed.LetzteDatei().Hinweise, "\n");
   EXPECT_TRUE(Hat(h, "„Attika Anschluss“ konnte nicht gelesen werden")) << h;
   EXPECT_TRUE(Hat(h,
-                  "Zeile 698: Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen "
+                  "Zeile 701: Streckgrenze der Bewehrung = 0 liegt außerhalb des zulässigen "
                   "Bereichs von 400 bis 600"))
       << h;
   karvelo::Dokument& d = ed.Projekt();
@@ -370,16 +370,16 @@ TEST_F(SchienenBereicheTest, ValuesBeyondTheStandardsAreRefusedOrFailByName) {
   ed.Schliessen();
 }
 
-// Smaller bounds. Stirrups of 20 mm ("Attika Anschluss", line 706): the
+// Smaller bounds. Stirrups of 20 mm ("Attika Anschluss", line 709): the
 // 5.11 mandrel is 7 d_s (EN 1992-1-1, Table 8.1N; it printed 4 d_s for every
-// diameter). c_1,2 of "Konsole Achse A" one below its minimum (line 604):
+// diameter). c_1,2 of "Konsole Achse A" one below its minimum (line 607):
 // its field turns orange as the other edges' do (it stayed white) and the
 // summary names it. 5.11's beta_N = A_s,erf / A_s,vorh at 1,001 prints
 // "1,001" (it printed "1,00").
 TEST_F(SchienenBereicheTest, MandrelEdgeAcrossAndRatioOfAreasReadAsTheyStand) {
   {
     TProjektEditor ed;
-    const int32_t k = Oeffnen(ed, SchienenDatei({{706, "20"}}), "Attika Anschluss");
+    const int32_t k = Oeffnen(ed, SchienenDatei({{709, "20"}}), "Attika Anschluss");
     ASSERT_GE(k, 0);
     const TSchieneFertigteil& e = ed.Projekt().FM.Aktuell();
     ASSERT_EQ(e.GetBuegelBewehrung_Durchmesser(), 20);
@@ -398,7 +398,7 @@ TEST_F(SchienenBereicheTest, MandrelEdgeAcrossAndRatioOfAreasReadAsTheyStand) {
     const float minimum = probe.VKA.GetMinRandabstand2();
     const std::string wert = Runden(minimum - 1, 0);
     TProjektEditor ed;
-    const int32_t k = Oeffnen(ed, SchienenDatei({{604, wert}}), "Konsole Achse A");
+    const int32_t k = Oeffnen(ed, SchienenDatei({{607, wert}}), "Konsole Achse A");
     ASSERT_GE(k, 0);
     ASSERT_EQ(ed.Projekt().FM.Aktuell().GetRandabstand_c_12(), minimum - 1);
     const TFolgen f = ed.Nachrechnen(Familie::VKA);

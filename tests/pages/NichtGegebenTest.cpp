@@ -381,22 +381,22 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
 // until they are entered.
 TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("fassade.krv"));
-  // Panel 0's block: the zone on line 35, q_p on 37, c_pe,1 on 38 and 39.
-  ASSERT_EQ(z.at(34), "2");
-  ASSERT_EQ(z.at(36), "0");
-  z.at(34) = "5";
-  z.at(36) = "0,8";
+  // Panel 0's block: the zone on line 38, q_p on 40, c_pe,1 on 41 and 42.
+  ASSERT_EQ(z.at(37), "2");
+  ASSERT_EQ(z.at(39), "0");
+  z.at(37) = "5";
+  z.at(39) = "0,8";
   karvelo::Dokument d;
   const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
   ASSERT_TRUE(e.Ok()) << e.Meldung;
   const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
   EXPECT_TRUE(Contains(hinweise,
-                       "Zeile 38 (c_pe,1 Sog): der Sogbeiwert ist in Windlastzone "
+                       "Zeile 41 (c_pe,1 Sog): der Sogbeiwert ist in Windlastzone "
                        "„Sonstige“ nicht eingegeben; bis er eingegeben ist, sind die Windlasten "
                        "keine Zahl, und die Auflagerlasten bleiben, wie die Datei sie mit dem "
                        "Beiwert 0 hielt"))
       << hinweise;
-  EXPECT_TRUE(Contains(hinweise, "Zeile 39 (c_pe,1 Druck)")) << hinweise;
+  EXPECT_TRUE(Contains(hinweise, "Zeile 42 (c_pe,1 Druck)")) << hinweise;
   ASSERT_EQ(d.FT.Anzahl(), 7);
   EXPECT_TRUE(PKH_Ergebnis(d.FT[0]).Verdikt[kPKHObenOrt].Faellt);
   EXPECT_TRUE(std::isnan(d.FT[0].GetWindDruck()));

@@ -119,17 +119,17 @@ class PlattenLinkTest : public karvelo::test::GlobalsTest {
     // (lines 72, 73; panel 1 lists it on line 388); panel 5 "Süd EG Loggia"
     // carries panel 4 "Süd OG Loggia" (lines 1633, 1634; line 1335).
     // Panel 2 "Nord EG Achse 2-3" carries nothing (lines 692, 693).
-    ASSERT_EQ(Z(72), "1");
-    ASSERT_EQ(Z(73), "Nord OG Achse 1-2");
-    ASSERT_EQ(Z(385), "-1");
-    ASSERT_EQ(Z(388), "0");
-    ASSERT_EQ(Z(389), "$PKH1");
-    ASSERT_EQ(Z(692), "-1");
-    ASSERT_EQ(Z(1332), "-1");
-    ASSERT_EQ(Z(1333), "");
-    ASSERT_EQ(Z(1335), "5");
-    ASSERT_EQ(Z(1633), "4");
-    ASSERT_EQ(Z(1634), "Süd OG Loggia");
+    ASSERT_EQ(Z(75), "1");
+    ASSERT_EQ(Z(76), "Nord OG Achse 1-2");
+    ASSERT_EQ(Z(388), "-1");
+    ASSERT_EQ(Z(391), "0");
+    ASSERT_EQ(Z(392), "$PKH1");
+    ASSERT_EQ(Z(695), "-1");
+    ASSERT_EQ(Z(1335), "-1");
+    ASSERT_EQ(Z(1336), "");
+    ASSERT_EQ(Z(1338), "5");
+    ASSERT_EQ(Z(1636), "4");
+    ASSERT_EQ(Z(1637), "Süd OG Loggia");
   }
   const std::string& Z(std::size_t nr) const { return quelle_.at(nr - 1); }
 
@@ -180,58 +180,58 @@ TEST_F(PlattenLinkTest, ACarrierThatShowsItsLinkTakesTheLoadsOfTheCarriedPanel) 
   const std::vector<int32_t> intakteLinks = {1, -1, -1, -1, -1, 4, -1};
   const Fall faelle[] = {
       {"the list entry -1",
-       {{388, "-1"}},
+       {{391, "-1"}},
        nordOG,
        {nordEG},
-       {"Zeile 72 (Zusatzplatte): „1“"},
+       {"Zeile 75 (Zusatzplatte): „1“"},
        intakteLinks},
       {"the list entry deleted",
-       {{388, "\x01"}},
+       {{391, "\x01"}},
        nordOG,
        {nordEG},
-       {"Zeile 72 (Zusatzplatte)"},
+       {"Zeile 75 (Zusatzplatte)"},
        intakteLinks},
       {"the list entry released: 5",
-       {{388, "5"}},
+       {{391, "5"}},
        nordOG,
        {nordEG},
-       {"Zeile 388 (tragende Platten): „5“", "Zeile 72 (Zusatzplatte): „1“"},
+       {"Zeile 391 (tragende Platten): „5“", "Zeile 75 (Zusatzplatte): „1“"},
        intakteLinks},
       {"the list entry released: 99999999",
-       {{388, "99999999"}},
+       {{391, "99999999"}},
        nordOG,
        {nordEG},
-       {"Zeile 388 (tragende Platten): „99999999“", "Zeile 72 (Zusatzplatte)"},
+       {"Zeile 391 (tragende Platten): „99999999“", "Zeile 75 (Zusatzplatte)"},
        intakteLinks},
       {"the list entry released: -99999999",
-       {{388, "-99999999"}},
+       {{391, "-99999999"}},
        nordOG,
        {nordEG},
-       {"Zeile 388 (tragende Platten): „-99999999“", "Zeile 72 (Zusatzplatte)"},
+       {"Zeile 391 (tragende Platten): „-99999999“", "Zeile 75 (Zusatzplatte)"},
        intakteLinks},
       {"a second carrier without a list entry",
-       {{692, "1"}, {693, nordOG}},
+       {{695, "1"}, {696, nordOG}},
        nordOG,
        {nordEG, "Nord EG Achse 2-3"},
-       {"Zeile 692 (Zusatzplatte): „1“"},
+       {"Zeile 695 (Zusatzplatte): „1“"},
        {1, -1, 1, -1, -1, 4, -1}},
       {"the south pair's list entry -1",
-       {{1335, "-1"}},
+       {{1338, "-1"}},
        suedOG,
        {suedEG},
-       {"Zeile 1633 (Zusatzplatte): „4“"},
+       {"Zeile 1636 (Zusatzplatte): „4“"},
        intakteLinks},
       {"the south pair's list entry deleted",
-       {{1335, "\x01"}},
+       {{1338, "\x01"}},
        suedOG,
        {suedEG},
-       {"Zeile 1632 (Zusatzplatte)"},
+       {"Zeile 1635 (Zusatzplatte)"},
        intakteLinks},
       {"the two upper panels name each other",
-       {{385, "4"}, {386, suedOG}, {1332, "1"}, {1333, nordOG}},
+       {{388, "4"}, {389, suedOG}, {1335, "1"}, {1336, nordOG}},
        nordOG,
        {nordEG},
-       {"Zeile 385 (Zusatzplatte): „4“", "Zeile 1332 (Zusatzplatte): „1“"},
+       {"Zeile 388 (Zusatzplatte): „4“", "Zeile 1335 (Zusatzplatte): „1“"},
        intakteLinks},
   };
   {

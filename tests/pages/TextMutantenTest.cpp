@@ -259,14 +259,14 @@ TEST_F(TextMutantenTest, ShowingEveryObjectOfALinkMutantChangesNothingSaved) {
   // Line 72 holds the first panel's link index (1), line 73 the name of
   // the panel it names, line 388 the carried panel's list (0), line 1633
   // the sixth panel's link index (4).
-  ASSERT_EQ(quelle.at(71), "1");
-  ASSERT_EQ(quelle.at(387), "0");
+  ASSERT_EQ(quelle.at(74), "1");
+  ASSERT_EQ(quelle.at(390), "0");
   const struct {
     std::size_t zeile;
     const char* text;
-  } faelle[] = {{72, "2"},         {72, "4"},         {72, "0"},   {72, "99999999"},
-                {72, "-99999999"}, {72, "-1"},        {73, ""},    {73, "Nord OG Achse 1-2 "},
-                {388, "3"},        {388, "99999999"}, {1633, "1"}, {1633, "5"}};
+  } faelle[] = {{75, "2"},         {75, "4"},         {75, "0"},   {75, "99999999"},
+                {75, "-99999999"}, {75, "-1"},        {76, ""},    {76, "Nord OG Achse 1-2 "},
+                {391, "3"},        {391, "99999999"}, {1636, "1"}, {1636, "5"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::to_string(f.zeile) + ": " + f.text);
     Zeilen kopie = quelle;

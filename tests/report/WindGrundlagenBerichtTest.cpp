@@ -32,7 +32,7 @@ using karvelo::Contains;
 
 // The panels' blocks in the facade example begin on these lines ("$Platte");
 // the wind zone is the seventh line after the marker.
-constexpr std::size_t kBloecke[7] = {28, 341, 641, 965, 1295, 1584, 1902};
+constexpr std::size_t kBloecke[7] = {31, 344, 644, 968, 1298, 1587, 1905};
 
 std::string Beispiel() {
   std::ifstream datei(std::string(KARVELO_SOURCE_DIR) + "/tests/data/beispiele/fassade.krv",

@@ -32,9 +32,9 @@ TEST(ZusatzlastenBerichtTest, TheCarriersSheetPrintsTheCarriedPanelsLoadsRightAf
   // Achse 1-2" carries, changed in the file from 120 to 400 mm.
   std::vector<std::string> zeilen =
       DateiZeilen(test::ReadFile(test::TestDataDir() + "/beispiele/fassade.krv"));
-  ASSERT_EQ(zeilen.at(359), "Nord OG Achse 1-2");
-  ASSERT_EQ(zeilen.at(343), "120");
-  zeilen.at(343) = "400";
+  ASSERT_EQ(zeilen.at(362), "Nord OG Achse 1-2");
+  ASSERT_EQ(zeilen.at(346), "120");
+  zeilen.at(346) = "400";
   const auto datei = dir.path() / "fassade.krv";
   ASSERT_TRUE(WriteFileAtomic(datei, ZeilenAlsDatei(zeilen)));
   Dokument d;
