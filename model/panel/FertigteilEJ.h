@@ -497,4 +497,7 @@ class TFertigteilEJ : public TFertigteil {
   // no anchor block, or "-" for it.
   bool TypOffen = false;
   bool StufeOffen = false;
+  // The block being read holds at most one anchor block: only then may the
+  // first anchor's type and level stand as not given ("-").
+  bool EinAnkerblock = false;
 };

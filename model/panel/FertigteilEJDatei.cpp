@@ -68,6 +68,14 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   TypOffen = false;
   StufeOffen = false;
   if (s.empty() || s[0] != "$Platte") return;
+  // The writer leaves type and level not given only in a panel it writes
+  // with one anchor block; beside a second one "-" is a text that is no
+  // value and refuses the panel by its own line, as any such text.
+  const auto ankerblock = [](const std::string& z) {
+    return z.size() > 4 && z.compare(0, 4, "$PKE") == 0 &&
+           std::all_of(z.begin() + 4, z.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  EinAnkerblock = std::count_if(s.begin(), s.end(), ankerblock) <= 1;
   TFertigteil::Laden(s);
 
   const std::size_t l = static_cast<std::size_t>(AnkerGelesen);
@@ -125,7 +133,7 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
     // before the user chose them): the anchor keeps its default, which
     // stays to be asked for (section line k + 1 holds block line k).
     std::vector<std::string> zeilen;
-    if (i == 0) {
+    if (i == 0 && EinAnkerblock) {
       zeilen = d.lines();
       const std::size_t typ = TEinspannAnker::kTypZeile + 1;
       const std::size_t stufe = TEinspannAnker::kStufeZeile + 1;
