@@ -310,4 +310,18 @@ void MErmDatenbank::NaechsteBelegId(int id) {
   }
 }
 
+TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
+  TSpeicherDaten r;
+  r.Kunde = kunde;
+  r.Projekt = projekt;
+  r.Datum = "05.11.2024";
+  return r;
+}
+
+SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
+  TDetailListe det;
+  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
+  return link.WerteSpeichern(det, TDetailListe(), r);
+}
+
 }  // namespace karvelo::test

@@ -18,6 +18,7 @@
 
 #include "core/Einstellungen.h"
 #include "quantities/Dialekt.h"
+#include "quantities/MErmUebergabe.h"
 
 namespace karvelo::test {
 
@@ -150,5 +151,10 @@ class SchreibSperre {
 
 // Names for parameterised tests: "SQLite", "PostgreSQL".
 std::string DbArtName(DbArt art);
+
+// The save data of a document of customer `kunde`, project `projekt`.
+TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt);
+// Saves one hanger row for `r` through `link`.
+SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r);
 
 }  // namespace karvelo::test

@@ -30,20 +30,8 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 using test::MErmDatenbank;
-
-TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
-  TSpeicherDaten r;
-  r.Kunde = kunde;
-  r.Projekt = projekt;
-  r.Datum = "05.11.2024";
-  return r;
-}
-
-SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
-  TDetailListe det;
-  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
-  return link.WerteSpeichern(det, TDetailListe(), r);
-}
+using test::Satz;
+using test::Speichern;
 
 // The lock wait of saves whose outcome must not depend on how fast the
 // machine is: one that no busy machine reaches before what the test lets go

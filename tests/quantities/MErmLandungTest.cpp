@@ -37,23 +37,11 @@ namespace karvelo {
 namespace {
 
 using test::MErmDatenbank;
+using test::Satz;
 using test::Sitzung;
+using test::Speichern;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
-  TSpeicherDaten r;
-  r.Kunde = kunde;
-  r.Projekt = projekt;
-  r.Datum = "05.11.2024";
-  return r;
-}
-
-SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
-  TDetailListe det;
-  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
-  return link.WerteSpeichern(det, TDetailListe(), r);
-}
 
 bool Oeffnen(TMErmUebergabe& link, const MErmDatenbank& db) {
   try {

@@ -26,25 +26,13 @@ namespace karvelo {
 namespace {
 
 using test::MErmDatenbank;
+using test::Satz;
+using test::Speichern;
 
 constexpr const char* kCUtf8 = "LOCALE 'C.UTF-8'";
 // lower() folds "I" to the dotless "ı" here: "IZMIR" and "ızmır" are one
 // name to an index on lower(), two to the key.
 constexpr const char* kTuerkisch = "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'";
-
-TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
-  TSpeicherDaten r;
-  r.Kunde = kunde;
-  r.Projekt = projekt;
-  r.Datum = "05.11.2024";
-  return r;
-}
-
-SpeicherErgebnis Speichern(TMErmUebergabe& link, TSpeicherDaten& r) {
-  TDetailListe det;
-  det.Add("PK-H1-6", "D0", "", "", "PK-H1-6", "", "P1", 2, 0, 0, 0, 0, "", "");
-  return link.WerteSpeichern(det, TDetailListe(), r);
-}
 
 std::vector<std::string> Namen(const std::vector<KundeZeile>& z) {
   std::vector<std::string> n;

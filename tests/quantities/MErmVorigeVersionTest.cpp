@@ -26,14 +26,7 @@ namespace karvelo {
 namespace {
 
 using test::MErmDatenbank;
-
-TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
-  TSpeicherDaten r;
-  r.Kunde = kunde;
-  r.Projekt = projekt;
-  r.Datum = "05.11.2024";
-  return r;
-}
+using test::Satz;
 
 std::vector<std::string> Namen(const std::vector<KundeZeile>& z) {
   std::vector<std::string> n;

@@ -31,6 +31,7 @@ namespace karvelo {
 namespace {
 
 using test::MErmDatenbank;
+using test::Satz;
 
 // The server character sets of PostgreSQL 15, in its numbering.
 const std::vector<std::string> kServerSaetze = {
@@ -278,14 +279,6 @@ TEST(Zeichenvorrat, ACharacterThatShowsNothingIsNamedInWords) {
     EXPECT_EQ(ZeichenBenannt(f.c).Text(kDeutsch), f.deutsch);
     EXPECT_EQ(ZeichenBenannt(f.c).Text(kEnglisch), f.englisch);
   }
-}
-
-TSpeicherDaten Satz(const std::string& kunde, const std::string& projekt) {
-  TSpeicherDaten r;
-  r.Kunde = kunde;
-  r.Projekt = projekt;
-  r.Datum = "05.11.2024";
-  return r;
 }
 
 class ZeichensatzTest : public ::testing::TestWithParam<DbArt> {};
