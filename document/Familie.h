@@ -497,21 +497,23 @@ class FamilienFormat final : public FamilienLeser {
       return z;
     };
     std::vector<std::string> s = schreiben(o);
-    // The block last read back, as the file holds it, and its lines read
-    // as no number.
-    std::vector<std::string> zurueck;
-    std::vector<const std::string*> ohneZahl;
+    // The first line of the block last read back that holds no number
+    // where the reader does not take one (-1: none).
+    int32_t ohneZahlFalsch = -1;
     for (int runde = 0; runde < 3; ++runde) {
       const std::unique_ptr<T> neu = KontrollObjekt<T>();
       T& gelesen = *neu;
       try {
         // The block as the file holds it (a remark of several lines as its
-        // lines).
-        zurueck = MitZeilenumbruch(s) ? AlsDateiZeilen(s) : s;
-        ohneZahl.clear();
+        // lines); most blocks are read as they are.
+        std::vector<std::string> alsDatei;
+        if (MitZeilenumbruch(s)) alsDatei = AlsDateiZeilen(s);
+        const std::vector<std::string>& block = alsDatei.empty() ? s : alsDatei;
+        std::vector<const std::string*> ohneZahl;
         const OhneZahlBereich ohneZahlen(ohneZahl);
-        KontrollLaden(gelesen, zurueck);
+        KontrollLaden(gelesen, block);
         ObjektKontrolle(o, gelesen);
+        ohneZahlFalsch = OhneZahlUnzulaessig(block, ohneZahl);
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const StoredValueError& e) {
@@ -537,7 +539,7 @@ class FamilienFormat final : public FamilienLeser {
       throw SaveRefusedError(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
     // "-" stands only where the reader takes it back (OhneZahlErlaubt); a
     // value no page makes anywhere else would refuse the object on opening.
-    if (OhneZahlUnzulaessig(zurueck, ohneZahl) >= 0)
+    if (ohneZahlFalsch >= 0)
       throw SaveRefusedError(SaveRefusedError::Grund::NichtEndlich, o.PlattenName);
     // A text equal to a family marker (a detail name "fej") would begin a
     // section where the block goes on; a control character or an overlong

@@ -8,11 +8,7 @@
 
 #include "document/Familien.h"
 #include "document/ProjektDatei.h"
-#include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
-#include "model/panel/Verdollung.h"
-#include "model/panel/WindAnker.h"
-#include "model/panel/ZahnhalteAnker.h"
 
 std::vector<std::string> FamilieNeuGeschrieben(const TFertigteilHZ& neu,
                                                const std::vector<std::string>& zeilen) {
@@ -26,16 +22,7 @@ std::vector<std::string> FamilieNeuGeschrieben(const TFertigteilHZ& neu,
       continue;
     // The class by the block's next line, as the panel's reader chooses it.
     const std::string& klasse = *(f + 1);
-    std::unique_ptr<TBauteil> teil;
-    if (klasse == "PK-VD") {
-      teil = std::make_unique<TVerdollung>(Detailnamen::AusDatei);
-    } else if (klasse == "PK-Z") {
-      teil = std::make_unique<TZahnhalteAnker>(Detailnamen::AusDatei);
-    } else if (klasse == "PK-WA") {
-      teil = std::make_unique<TWindAnker>();
-    } else {
-      teil = std::make_unique<TDruckZugAnker>(Detailnamen::AusDatei);
-    }
+    const std::unique_ptr<TBauteil> teil = TeilFuer(klasse, Detailnamen::AusDatei);
     std::vector<std::string> block{key};
     for (std::string& z : karvelo::AlsDateiZeilen(teil->SpeicherText()))
       block.push_back(std::move(z));

@@ -71,7 +71,7 @@ bool TraegtPlatte(const std::vector<std::string>& block) {
 
 int32_t OhneZahlUnzulaessig(const std::vector<std::string>& block,
                             const std::vector<const std::string*>& gelesen) {
-  if (block.empty()) return -1;
+  if (block.empty() || gelesen.empty()) return -1;
   const bool traeger = TraegtPlatte(block);
   int32_t erste = -1;
   for (const std::string* z : gelesen) {

@@ -703,9 +703,7 @@ bool IstBruch(const std::string& zeile) {
 // ("-", "∞", "-∞": DateiZahl).
 bool ZahlZeile(const std::string& zeile) {
   double x = 0;
-  if (ParseDecimal(zeile, x)) return true;
-  const std::string_view z = TrimBlanks(zeile);
-  return z == "-" || z == "\u221E" || z == "-\u221E";
+  return ParseDecimal(zeile, x) || IstOhneZahl(zeile);
 }
 
 // Whether a block was written with three places of every decimal, as

@@ -58,10 +58,9 @@ std::string TraegerLastenGeaendert(const TFertigteilHZ& p, const std::vector<std
 
 }  // namespace karvelo
 
-std::vector<std::string> FamilieDateiBlock(const TFertigteilHZ& p,
+std::vector<std::string> FamilieDateiBlock(const TFertigteilHZ& /*p*/,
                                            const std::vector<std::string>& zeilen,
                                            std::vector<std::string> geschrieben) {
-  (void)p;
   if (!karvelo::TraegtLautBlock(zeilen)) return geschrieben;
   // The file's number in each support load's place (the part's head lines
   // 5 to 8 behind the key of its place and its class line): the links' step

@@ -162,7 +162,10 @@ void Angleichend(TEingabe<TFertigteilEJ>& e) {
 // A size of the panel that moves anchors the page does not show: its
 // message names them (PKE_BewegungsMeldung).
 void Bewegend(TEingabe<TFertigteilEJ>& e) {
-  e.Nebenwirkung = [](const TFertigteilEJ& vorher) {
+  e.Nebenwirkung =
+      [](const TFertigteilEJ& vorher) -> std::function<std::string(const TFertigteilEJ&)> {
+    // Two anchors move as the page shows them: nothing to name.
+    if (vorher.PKE.size() < 3) return {};
     return
         [w = PKE_Ankerwerte(vorher)](const TFertigteilEJ& p) { return PKE_BewegungsMeldung(w, p); };
   };

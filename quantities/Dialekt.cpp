@@ -490,9 +490,9 @@ std::string SqlDialekt::ZeileTeilen(std::string_view tabelle, std::string_view i
 
 std::pair<std::string, std::string> SqlDialekt::SchluesselOhneWarten() const {
   if (art_ != DbArt::PostgreSQL) return {};
-  // The shortest wait the server knows (0 would be none at all).
-  return {"SET LOCAL lock_timeout = 1",
-          "SET LOCAL lock_timeout = " + std::to_string(sperreWartenMs_)};
+  // The shortest wait the server knows (0 would be none at all), then the
+  // save's own wait again.
+  return {"SET LOCAL lock_timeout = 1", SpeicherSperre().front()};
 }
 
 std::string SqlDialekt::SchreibBeginn() const {

@@ -559,13 +559,8 @@ class Suche {
     const char* Id;
   };
   struct Pruefung {
-    int Name = 0, Schluessel = 0, Id = 0;  // columns of the row
-    std::string Teil;                      // the key of the search text
-    bool AlleVeraltet = false;
-    std::vector<int32_t> Veraltet;
-    // Keys with a character written as "Z" and its number are compared by
-    // the names.
-    bool FremdeForm = false;
+    int Name = 0;      // the name's column of the row
+    std::string Teil;  // the key of the search text
   };
 
   void Teil(const SqlDialekt& d, bool schluessel, const merm::SchluesselArbeit& stand,
@@ -583,22 +578,26 @@ class Suche {
     }
     const std::string s = tabelle + "." + kSchluesselSpalte;
     const std::string id = tabelle + "." + t.Id;
-    Pruefung p{spalte_, spalte_ + 1, spalte_ + 2, NamensSchluessel(text), false, {}, false};
-    p.FremdeForm = !vorrat.Alle();
+    Pruefung p{spalte_, NamensSchluessel(text)};
+    // Keys with a character written as "Z" and its number are compared by
+    // the names.
+    const bool fremdeForm = !vorrat.Alle();
+    bool alleVeraltet = false;
+    std::vector<int32_t> veraltet;
     if (!stand.Erneuert) {
       for (const merm::OffeneZeile& z : stand.Zeilen) {
-        if (z.Kunde == t.Kunde) p.Veraltet.push_back(z.Id);
+        if (z.Kunde == t.Kunde) veraltet.push_back(z.Id);
       }
-      p.AlleVeraltet = stand.Zeilen.empty();
+      alleVeraltet = stand.Zeilen.empty();
     }
-    if (!p.AlleVeraltet) {
+    if (!alleVeraltet) {
       bedingung_ += " AND (" + SqlDialekt::WieGenau(s) + " OR " + s + " IS NULL";
       werte_.push_back(Q(d.EnthaeltMuster(SchluesselSpeicherform(p.Teil, vorrat))));
-      if (p.FremdeForm) {
+      if (fremdeForm) {
         bedingung_ += " OR " + SqlDialekt::WieGenau(s);
         werte_.push_back(Q(d.EnthaeltMuster(std::string(1, kFremdMarke))));
       }
-      for (const int32_t v : p.Veraltet) {
+      for (const int32_t v : veraltet) {
         bedingung_ += " OR " + id + " = ?";
         werte_.push_back(v);
       }

@@ -53,12 +53,8 @@ void Nachricht(FensterZugang& fenster, MessageKind art, const char* text) {
 }
 
 // A failure with the database's own words for the details area
-// (DatabaseError::Details), when there are any.
+// (DatabaseError::Details); without any, the box has no details area.
 void Fehlermeldung(FensterZugang& fenster, const QString& text, const std::string& details) {
-  if (details.empty()) {
-    Nachricht(fenster, MessageKind::Warning, text);
-    return;
-  }
   CurrentInteraktion().MessageDetails(&fenster.Hauptfenster(), MessageKind::Warning,
                                       QStringLiteral("KARVELOstructor"), text,
                                       QString::fromStdString(details));

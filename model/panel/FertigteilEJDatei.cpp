@@ -82,12 +82,6 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   if (PKE.size() > l) PKE.resize(std::max<std::size_t>(l, 1));
   // The loads need two anchors. A section with fewer keeps the first one (the
   // file's, or the default one at its place) and adds its mirror image.
-  // Type and level not given stay the reader's only so: beside a second
-  // anchor block, the "-" the first one held is what refuses the panel.
-  if (PKE.size() >= 2) {
-    TypOffen = false;
-    StufeOffen = false;
-  }
   if (PKE.size() < 2) {
     AnkerErgaenzt = true;
     VorgabeAnker = l == 0;

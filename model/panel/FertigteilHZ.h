@@ -46,6 +46,10 @@ struct TZusatzLasten {
 // loads are alike). The order of the first appearances is kept.
 std::vector<TZusatzLasten> ZusatzFaelleVerdichten(const std::vector<TZusatzLasten>& Faelle);
 
+// A new companion part of the class a part block's first own line names
+// ("PK-VD", "PK-Z", "PK-WA", else a support), naming its details by `Namen`.
+std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel, Detailnamen Namen);
+
 class TFertigteilHZ : public TFertigteil {
  public:
   // Rows of the six parts (AnkerPositionKontrolle, Bauteil).

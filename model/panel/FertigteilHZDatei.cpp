@@ -79,8 +79,6 @@ void TFertigteilHZ::Laden(const std::vector<std::string>& s) {
   Neuberechnen();
 }
 
-namespace {
-
 // A new companion part of the class the block's first own line names.
 // It names its details as the panel's parts do.
 std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel, Detailnamen Namen) {
@@ -97,8 +95,6 @@ std::unique_ptr<TBauteil> TeilFuer(const std::string& Schluessel, Detailnamen Na
   t->Benennung = Namen;
   return t;
 }
-
-}  // namespace
 
 bool TFertigteilHZ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) {
   const std::string& key = d.line(0);

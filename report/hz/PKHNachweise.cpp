@@ -122,8 +122,7 @@ const TFertigteilHZ* Platte(const std::vector<const TFertigteilHZ*>& FT, const T
 float PKHNachweisWert::Auslastung() const { return Gekreuzt ? Unendlich() : Eta; }
 
 bool PKH_NachweisVor(const PKHNachweisWert& a, const PKHNachweisWert& b) {
-  if (a.Gekreuzt != b.Gekreuzt) return a.Gekreuzt;
-  return Wert(a.Eta) > Wert(b.Eta);
+  return Vor(RangVon(a, {}), RangVon(b, {}));
 }
 
 PKHNachweisWert PKH_SchraubenWert(const TDruckZugAnker& a, const TFertigteilHZ& p) {
@@ -162,12 +161,6 @@ PKHNachweisWert PKH_HaengerWert(const THaengezuganker& h, const TFertigteilHZ& p
 
 float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p) {
   return PKH_SchraubenWert(a, p).Auslastung();
-}
-
-float PKH_PlattenAuslastung(const TDruckZugAnker& a) { return PKH_PlattenWert(a).Auslastung(); }
-
-float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p) {
-  return PKH_HaengerWert(h, p).Auslastung();
 }
 
 const TDruckZugAnker* PKH_NachweisSchraube(const TDetail& d, const TFertigteilHZ& p) {

@@ -41,8 +41,6 @@ using PKHSeiteOeffnen = std::function<void()>;
 // stress. A hanger: its mounting part, on the maker's insert ("PK-HE") its
 // built-in part, its edge distances and thickness.
 float PKH_SchraubenAuslastung(const TDruckZugAnker& a, const TFertigteilHZ& p);
-float PKH_PlattenAuslastung(const TDruckZugAnker& a);
-float PKH_HaengerAuslastung(const THaengezuganker& h, const TFertigteilHZ& p);
 
 // How a part ranks for the proof pages, worst first: a check its page
 // crosses without a utilisation (Gekreuzt: a bound not kept, a tension the
