@@ -51,7 +51,8 @@ struct Neuanlage {
 class Speicherlauf {
  public:
   explicit Speicherlauf(const QSqlDatabase& db)
-      : kundeSuchen_(db),
+      : db_(db),
+        kundeSuchen_(db),
         kundeNeu_(db),
         kundeName_(db),
         kundeAlle_(db),
@@ -67,7 +68,8 @@ class Speicherlauf {
         zubSuchen_(db),
         zubWie_(db),
         detZubNeu_(db),
-        zusatzNeu_(db) {}
+        zusatzNeu_(db),
+        kundeTeilen_(db) {}
 
   // Prepares every statement. Apart from the constructor, so that a
   // statement the database refuses leaves the object whole: the caller rolls
@@ -88,6 +90,13 @@ class Speicherlauf {
       merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
                                             s + " = ? ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt", s}, "ProjID"));
+      kundeTeilenBereit_ = false;
+      if (!d.SchluesselOhneWarten().first.empty()) {
+        // The lock the database's check of a new project's customer takes,
+        // taken before the insert with the save's wait (see MitSchluessel).
+        merm::Vorbereiten(kundeTeilen_, "SELECT KID FROM Kunde WHERE KID = ? FOR KEY SHARE");
+        kundeTeilenBereit_ = true;
+      }
     } else {
       merm::Vorbereiten(kundeSuchen_, "SELECT KID, Kunde FROM Kunde WHERE " +
                                           d.GleichOhneFall("Kunde") + " ORDER BY KID");
@@ -163,7 +172,8 @@ class Speicherlauf {
   // or with one of an earlier rule, which the database would not let this
   // program renew: read whole, but only before a customer would be made);
   // a new customer is made (with its notice). A new customer whose key a
-  // row of another name still has gets none yet: the renewal gives it
+  // row of another name still has, or another session's row it has
+  // inserted and not yet committed, gets none yet: the renewal gives it
   // once that row has let it go, and until then it is found by its name.
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
@@ -180,7 +190,7 @@ class Speicherlauf {
     neu_ = Neuanlage{true, name, 0};
     const int32_t id =
         schluessel_
-            ? merm::NeueId(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
+            ? MitSchluessel(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
             : merm::NeueId(kundeNeu_, {Q(Text(name))});
     neu_.reset();
     return id;
@@ -202,9 +212,13 @@ class Speicherlauf {
     }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
+    if (schluessel_ && kundeTeilenBereit_) {
+      merm::Ausfuehren(kundeTeilen_, {kundeID});
+      kundeTeilen_.finish();
+    }
     const int32_t id = schluessel_
-                           ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)),
-                                                        NeuerSchluessel(name, schluessel, belegt)})
+                           ? MitSchluessel(projektNeu_, {kundeID, Q(Text(name)),
+                                                         NeuerSchluessel(name, schluessel, belegt)})
                            : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
     neu_.reset();
     return id;
@@ -419,6 +433,37 @@ class Speicherlauf {
     return Suchwert(name, schluessel);
   }
 
+  // Inserts a new customer or project with `werte`, its key last: with
+  // the key where that needs no wait, else without it. Another session's
+  // row with that key, inserted and not yet committed, would make the
+  // insert wait for that session's end (the key's unique index): the
+  // insert gives up at once there, as the renewal's writes do
+  // (SqlDialekt::SchluesselOhneWarten), and the row is stored without a
+  // key, found by its name until a later save's renewal gives it the key
+  // (once that row is gone). The check of a project's customer is done
+  // before (kundeTeilen_), so that only the key gives up.
+  int32_t MitSchluessel(QSqlQuery& q, QVariantList werte) {
+    const auto [an, aus] = dialekt_->SchluesselOhneWarten();
+    if (an.empty() || werte.back().isNull()) return merm::NeueId(q, werte);
+    merm::Direkt(db_, "SAVEPOINT karvelo_neu");
+    merm::Direkt(db_, an);
+    try {
+      const int32_t id = merm::NeueId(q, werte);
+      merm::Direkt(db_, "RELEASE SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, aus);
+      return id;
+    } catch (const DatabaseError& e) {
+      if (e.Art() != DbFehlerArt::Belegt) throw;
+      q.finish();
+      merm::Direkt(db_, "ROLLBACK TO SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, "RELEASE SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, aus);
+      qWarning("Massenermittlung: Ein neuer Name wird ohne Schlüssel gespeichert: %s", e.what());
+    }
+    werte.back() = QVariant(QMetaType::fromType<QString>());
+    return merm::NeueId(q, werte);
+  }
+
   static std::optional<KatalogZeile> ErsteZeile(QSqlQuery& q, const QString& wert) {
     merm::Ausfuehren(q, {wert});
     std::optional<KatalogZeile> z;
@@ -448,12 +493,14 @@ class Speicherlauf {
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(form)));
   }
 
+  QSqlDatabase db_;
   QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
       projektNeu_, projektAlle_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
-      zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
+      zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_, kundeTeilen_;
   const SqlDialekt* dialekt_ = nullptr;
   const Zeichenvorrat* vorrat_ = nullptr;
   bool schluessel_ = false;
+  bool kundeTeilenBereit_ = false;
   std::vector<merm::OffeneZeile> abweichend_;
   std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
@@ -643,6 +690,30 @@ DatabaseError Abgelehnt(const QSqlDatabase& db, const SqlDialekt& d, const Neuan
 }
 
 }  // namespace
+
+std::optional<FeldAbweisung> TMErmUebergabe::FelderPruefen(const TSpeicherDaten& MIDDaten) const {
+  if (!Verbunden()) return std::nullopt;
+  // The dialog's fields lead the texts of a save, in this order.
+  constexpr SpeicherFeld kFelder[] = {SpeicherFeld::Kunde, SpeicherFeld::Projekt,
+                                      SpeicherFeld::Beleg, SpeicherFeld::VorgangsNr,
+                                      SpeicherFeld::AuftragsNr};
+  const std::vector<TextFeld> felder = TextFelder(TDetailListe(), MIDDaten, d_->Vorrat);
+  // As the save checks them: every length first, then the characters.
+  for (const bool laenge : {true, false}) {
+    for (std::size_t i = 0; i < std::size(kFelder); ++i) {
+      try {
+        if (laenge) {
+          LaengenPruefen({felder[i]}, d_->Dialekt.Art(), d_->Laengen);
+        } else {
+          ZeichenPruefen({felder[i]}, d_->Vorrat);
+        }
+      } catch (const DatabaseError& x) {
+        return FeldAbweisung{kFelder[i], x.Art(), x.what(), x.Ursache()};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                                 TSpeicherDaten& MIDDaten) {
