@@ -68,8 +68,7 @@ class Speicherlauf {
         zubSuchen_(db),
         zubWie_(db),
         detZubNeu_(db),
-        zusatzNeu_(db),
-        kundeTeilen_(db) {}
+        zusatzNeu_(db) {}
 
   // Prepares every statement. Apart from the constructor, so that a
   // statement the database refuses leaves the object whole: the caller rolls
@@ -90,13 +89,6 @@ class Speicherlauf {
       merm::Vorbereiten(projektSuchen_, "SELECT ProjID, Projekt FROM Projekt WHERE KID = ? AND " +
                                             s + " = ? ORDER BY ProjID");
       merm::Vorbereiten(projektNeu_, d.EinfuegenMitId("Projekt", {"KID", "Projekt", s}, "ProjID"));
-      kundeTeilenBereit_ = false;
-      if (!d.SchluesselOhneWarten().first.empty()) {
-        // The lock the database's check of a new project's customer takes,
-        // taken before the insert with the save's wait (see MitSchluessel).
-        merm::Vorbereiten(kundeTeilen_, "SELECT KID FROM Kunde WHERE KID = ? FOR KEY SHARE");
-        kundeTeilenBereit_ = true;
-      }
     } else {
       merm::Vorbereiten(kundeSuchen_, "SELECT KID, Kunde FROM Kunde WHERE " +
                                           d.GleichOhneFall("Kunde") + " ORDER BY KID");
@@ -212,10 +204,6 @@ class Speicherlauf {
     }
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
-    if (schluessel_ && kundeTeilenBereit_) {
-      merm::Ausfuehren(kundeTeilen_, {kundeID});
-      kundeTeilen_.finish();
-    }
     const int32_t id = schluessel_
                            ? MitSchluessel(projektNeu_, {kundeID, Q(Text(name)),
                                                          NeuerSchluessel(name, schluessel, belegt)})
@@ -440,8 +428,10 @@ class Speicherlauf {
   // insert gives up at once there, as the renewal's writes do
   // (SqlDialekt::SchluesselOhneWarten), and the row is stored without a
   // key, found by its name until a later save's renewal gives it the key
-  // (once that row is gone). The check of a project's customer is done
-  // before (kundeTeilen_), so that only the key gives up.
+  // (once that row is gone). The database's check of a new project's
+  // customer gives up at once there too, where another session holds the
+  // customer for update: the insert without the key then waits for it as
+  // for another writer, and the next save gives the row its key.
   int32_t MitSchluessel(QSqlQuery& q, QVariantList werte) {
     const auto [an, aus] = dialekt_->SchluesselOhneWarten();
     if (an.empty() || werte.back().isNull()) return merm::NeueId(q, werte);
@@ -496,11 +486,10 @@ class Speicherlauf {
   QSqlDatabase db_;
   QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
       projektNeu_, projektAlle_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
-      zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_, kundeTeilen_;
+      zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
   const SqlDialekt* dialekt_ = nullptr;
   const Zeichenvorrat* vorrat_ = nullptr;
   bool schluessel_ = false;
-  bool kundeTeilenBereit_ = false;
   std::vector<merm::OffeneZeile> abweichend_;
   std::optional<Neuanlage> neu_;
   std::map<std::string, std::optional<KatalogZeile>> katalog_;
