@@ -140,7 +140,8 @@ TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritt
   script_.AnswerMessage(QMessageBox::Yes);
   script_.AnswerMessage(QMessageBox::Ok);
   w->Form().M_SpeichernUnter->trigger();
-  EXPECT_EQ(script_.Calls().back().text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_EQ(script_.Calls().back().text,
+            "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert.");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
   QFile datei(belegt);
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
