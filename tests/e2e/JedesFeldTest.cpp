@@ -446,7 +446,9 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
   for (const std::string& n : angeboten) EXPECT_GT(gesetzt[n], 0) << n;
   // The in-house seeds give parts accessories, whose prices cross the
   // separators.
-  if (hausmodus > 1) EXPECT_GT(mitZubehoer, 0) << "no seed gave a part an accessory";
+  if (hausmodus > 1) {
+    EXPECT_GT(mitZubehoer, 0) << "no seed gave a part an accessory";
+  }
 }
 
 }  // namespace
