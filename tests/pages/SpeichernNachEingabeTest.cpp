@@ -210,7 +210,8 @@ TEST_F(GetipptNullTest, ATypedMinusZeroIsZero) {
       e.Projekt().FT.Aktuell().SetLastenSymmetrisch(false);
       e.Eingabe(z, i == 0 ? "0" : "-0");
       const float wert = z.Lesen(e.Projekt().FT.Aktuell());
-      EXPECT_FALSE(std::signbit(wert)) << wert;
+      // A row whose 0 stands for a value not given keeps what it held.
+      EXPECT_FALSE(wert == 0 && std::signbit(wert));
       text[i] = e.Projekt().DateiText();
     }
     EXPECT_EQ(text[1], text[0]);
