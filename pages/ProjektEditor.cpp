@@ -441,9 +441,10 @@ DetailListen TProjektEditor::DetailsSammeln() {
   return Projekt().DetailsSammeln();
 }
 
-TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& listen) {
+TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& vorher,
+                                           const DetailListen& nachher) {
   const EinstellungsBereich bereich(einstellungen_);
-  Projekt().DetailsZurueckschreiben(listen);
+  Projekt().DetailsZurueckschreiben(vorher, nachher);
   TFolgen r;
   r.InventarNeu = true;
   return r;

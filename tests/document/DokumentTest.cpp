@@ -149,11 +149,12 @@ TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
 TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
   Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
-  auto L = d.DetailsSammeln();
+  const auto vorher = d.DetailsSammeln();
+  auto L = vorher;
   for (auto& det : L.HZ.Details) det.Name = "N-" + det.Bezeichnung;
   for (auto& det : L.EJ.Details) det.Name = "E-" + det.Bezeichnung;
   for (auto& det : L.VKA.Details) det.Name = "V1";
-  d.DetailsZurueckschreiben(L);
+  d.DetailsZurueckschreiben(vorher, L);
   for (int32_t i = 0; i < 2; ++i) {
     for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
       const TBauteil& t = d.FT[i].Bauteil(r);
@@ -171,6 +172,71 @@ TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
             "N-" + d.FT[0].PKH1().GetAnkerName());
 }
 
+// Parts of one designation whose names or accessories differ are rows of
+// their own in the details lists, each with its own values; the lists
+// handed back unchanged change no part, and a row changed reaches only the
+// parts it lists, only in the field changed.
+TEST_F(DokumentTest, DetailsListKeepsPartsThatPrintOtherwiseApartAndTakesBackOnlyChanges) {
+  Dokument d(Detailnamen::AusDatei);
+  ZweiHaengerPlatten(d);
+  TFertigteilHZ& p = d.FT[0];
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H2";
+  p.DZu1().DetailName = "D1";
+  p.DZu2().DetailName = "D1";
+  p.DZu2().Zubehoer = {std::nullopt, TZubehoer::Neu("Scheibe", "A2", "1", 2, 1, 1, 0)};
+  d.FT[1].PKH1().DetailName = "H1";
+  d.FT[1].PKH2().DetailName = "H1";
+  d.FT[1].PKH2().Zubehoer = {std::nullopt};  // an empty slot prints as none
+  TFertigteilEJ& e = d.FE[0];
+  e.PKE[0]->DetailName = "E1";
+  e.PKE[1]->DetailName = "E2";
+  const std::string text = d.DateiText();
+
+  const karvelo::DetailListen vorher = d.DetailsSammeln();
+  const auto zeilen = [](const TDetailListe& l, const std::string& bez) {
+    std::vector<std::string> namen;
+    for (const TDetail& t : l.Details) {
+      if (t.Bezeichnung == bez) namen.push_back(t.Name + "/" + std::to_string(t.Anzahl));
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  // H1: the first panel's first hanger and both of the second (3 + 2 + 2).
+  EXPECT_EQ(zeilen(vorher.HZ, p.PKH1().GetAnkerName()), (std::vector<std::string>{"H1/7", "H2/3"}));
+  EXPECT_EQ(zeilen(vorher.HZ, p.DZu1().GetAnkerName()).size(), 3u);  // D1, D1 + a washer, ""
+  EXPECT_EQ(zeilen(vorher.EJ, e.PKE[0]->GetAnkerName()),
+            (std::vector<std::string>{"E1/1", "E2/1"}));
+
+  d.DetailsZurueckschreiben(vorher, vorher);
+  EXPECT_TRUE(d.DateiText() == text) << "lists handed back unchanged changed the project";
+
+  karvelo::DetailListen nachher = vorher;
+  for (TDetail& t : nachher.HZ.Details) {
+    if (t.Name == "H2") t.Name = "H9";
+    if (t.Name == "D1" && !t.Zubehoer.empty()) {
+      for (auto& z : t.Zubehoer) z.reset();  // the washer taken out
+    }
+  }
+  for (TDetail& t : nachher.EJ.Details) {
+    if (t.Name == "E2") t.Zubehoer = {TZubehoer::Neu("Mutter", "A1", "1", 2, 1, 1, 0)};
+  }
+  d.DetailsZurueckschreiben(vorher, nachher);
+  EXPECT_EQ(p.PKH1().DetailName, "H1");
+  EXPECT_EQ(p.PKH2().DetailName, "H9");
+  EXPECT_EQ(d.FT[1].PKH2().DetailName, "H1");
+  EXPECT_EQ(p.DZu1().DetailName, "D1");
+  EXPECT_TRUE(p.DZu1().Zubehoer.empty());
+  EXPECT_EQ(p.DZu2().DetailName, "D1");
+  EXPECT_TRUE(std::none_of(p.DZu2().Zubehoer.begin(), p.DZu2().Zubehoer.end(),
+                           [](const auto& z) { return z.has_value(); }));
+  EXPECT_EQ(d.FT[1].PKH2().Zubehoer.size(), 1u);  // its row unchanged: as it was
+  EXPECT_EQ(e.PKE[0]->DetailName, "E1");
+  EXPECT_TRUE(e.PKE[0]->Zubehoer.empty());
+  ASSERT_EQ(e.PKE[1]->Zubehoer.size(), 1u);
+  EXPECT_EQ(e.PKE[1]->Zubehoer[0]->GetBezeichnung(), "Mutter");
+}
+
 TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
@@ -179,7 +245,8 @@ TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   mt.Setzen("", "Konsole", "Montagewinkel", 1, false);
   d.FT[0].ZusatzDetails = {em, mt};
   d.FT[1].ZusatzDetails = {em};
-  auto L = d.DetailsSammeln();
+  const auto vorher = d.DetailsSammeln();
+  auto L = vorher;
   ASSERT_EQ(d.ZusatzInv.GetLaenge(), 2);
   EXPECT_EQ(d.ZusatzInv.Details[0].Anzahl, 0);
   ASSERT_EQ(L.HZ_Zusatz.GetLaenge(), 2);
@@ -189,7 +256,7 @@ TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   EXPECT_EQ(t.Anzahl, 2 * 3 + 2 * 2);    // its count × the panel's pieces
   EXPECT_EQ(L.HZ_Zusatz.Details[1].Montageteil, "Konsole");
   L.HZ_Zusatz.Details[0].Name = "T1";
-  d.DetailsZurueckschreiben(L);
+  d.DetailsZurueckschreiben(vorher, L);
   EXPECT_EQ(d.FT[0].ZusatzDetails[0].GetDetail(), "T1");
   EXPECT_EQ(d.FT[1].ZusatzDetails[0].GetDetail(), "T1");
   EXPECT_EQ(d.FT[0].ZusatzDetails[1].GetDetail(), "");

@@ -392,10 +392,11 @@ TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
        std::nullopt},
       {"details: a detail renamed",
        [](TProjektEditor& e) {
-         karvelo::DetailListen listen = e.DetailsSammeln();
+         const karvelo::DetailListen vorher = e.DetailsSammeln();
+         karvelo::DetailListen listen = vorher;
          listen.HZ.Details.at(0).Name = "X9";
          listen.Benennung = Detailnamen::AusDatei;
-         return e.DetailsUebernommen(listen);
+         return e.DetailsUebernommen(vorher, listen);
        },
        {},
        std::nullopt},

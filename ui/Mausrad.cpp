@@ -1,0 +1,63 @@
+#include "ui/Mausrad.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWidget>
+
+namespace karvelo {
+namespace {
+
+bool Waehlend(const QWidget& w) {
+  if (qobject_cast<const QScrollBar*>(&w) != nullptr) return false;
+  return qobject_cast<const QComboBox*>(&w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
+         qobject_cast<const QAbstractSlider*>(&w) != nullptr ||
+         qobject_cast<const QTabBar*>(&w) != nullptr;
+}
+
+// Whether the user has given the control the focus (or a part of it, such
+// as a list's edit, holds it).
+bool MitFokus(const QWidget& c) {
+  if (c.hasFocus()) return true;
+  const QWidget* f = QApplication::focusWidget();
+  return f != nullptr && c.isAncestorOf(f);
+}
+
+}  // namespace
+
+QWidget* RadNurMitFokus::Waehler(QWidget* w) {
+  for (; w != nullptr; w = w->parentWidget()) {
+    if (Waehlend(*w)) return w;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+bool RadNurMitFokus::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::Polish:
+      // Before the first wheel reaches it: the wheel gives it no focus.
+      if (Waehlend(*w) && w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+      return false;
+    case QEvent::Wheel: {
+      QWidget* c = Waehler(w);
+      if (c == nullptr || MitFokus(*c)) return false;
+      if (c->focusPolicy() == Qt::WheelFocus) c->setFocusPolicy(Qt::StrongFocus);
+      // Not the control's: ignored, the application hands it on to the
+      // parents, up to the scroll area of the sheet.
+      event->ignore();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace karvelo
