@@ -106,46 +106,6 @@ int32_t TDetailListe::Finde(std::string_view B, std::string_view E, std::string_
   return -1;
 }
 
-namespace {
-
-// The accessory slots up to the last filled one, each as its saved text.
-std::vector<std::string> ZubehoerTexte(const TZubehoerArray& z) {
-  std::vector<std::string> t;
-  for (const auto& item : z) t.push_back(item ? item->SpeicherText() : std::string());
-  while (!t.empty() && t.back().empty()) t.pop_back();
-  return t;
-}
-
-}  // namespace
-
-bool DrucktGleich(const TDetail& d, const TDetail& teil, DruckGleich art) {
-  if (d.Bezeichnung != teil.Bezeichnung || d.Einbauteil != teil.Einbauteil ||
-      d.Montageteil != teil.Montageteil || d.Name != teil.Name) {
-    return false;
-  }
-  if (art == DruckGleich::Name) return true;
-  return d.EinbauteilName == teil.EinbauteilName && d.Duebel == teil.Duebel &&
-         d.DuebelName == teil.DuebelName &&
-         ZubehoerTexte(d.Zubehoer) == ZubehoerTexte(teil.Zubehoer);
-}
-
-int32_t TDetailListe::FindeGleich(const TDetail& teil, DruckGleich art) const {
-  for (std::size_t i = 0; i < Details.size(); ++i) {
-    if (DrucktGleich(Details[i], teil, art)) return static_cast<int32_t>(i);
-  }
-  return -1;
-}
-
-void TDetailListe::AddGleich(const TDetail& teil, int32_t PID, DruckGleich art) {
-  const int32_t i = FindeGleich(teil, art);
-  if (i >= 0) {
-    Details[static_cast<std::size_t>(i)].PlatteSetzen(teil.Platten, PID, teil.Anzahl, 0);
-    return;
-  }
-  TDetail& d = Details.emplace_back(teil);
-  d.PlatteSetzen(teil.Platten, PID, 0, 0);
-}
-
 // A catalogue record, its fields in the order of the catalogue columns.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void TDetailListe::Add(std::string_view B, std::string_view N, std::string_view E,

@@ -83,18 +83,6 @@ class TDetail {
 // and hands it to the parts and lists that name details.
 enum class Detailnamen : bool { AusDatei = false, Automatisch = true };
 
-// What the parts of one designation, built-in part and mounting part must
-// hold alike to be one detail of a list that prints their names: the name
-// alone (the form-data files, which print only it), or the names, the dowel
-// and the accessories (the details dialog, which shows and edits them).
-enum class DruckGleich : uint8_t { Name, NamenUndZubehoer };
-
-// Whether `teil` (one panel's part as a detail) prints as `d` does: the
-// same designation, built-in part, mounting part and what `art` names.
-// Accessories compare slot by slot by their saved text; empty slots at the
-// end count as none.
-bool DrucktGleich(const TDetail& d, const TDetail& teil, DruckGleich art);
-
 class TDetailListe {
  public:
   TDetailListe() = default;
@@ -128,17 +116,6 @@ class TDetailListe {
   void AddAnsicht(std::string_view B, std::string_view N, std::string_view E, std::string_view EN,
                   std::string_view M, std::string_view D, std::string_view P, int32_t A,
                   int32_t PID, const std::vector<int32_t>& Ansicht);
-
-  // Merging add of a list that prints its details' names: `teil` (one
-  // panel's part, its panel name in `Platten`, its count in `Anzahl`) joins
-  // the first detail it prints alike with (DrucktGleich), which records the
-  // panel (PlatteSetzen(teil.Platten, PID, teil.Anzahl, 0)); without one it
-  // is appended and records the panel with count 0. So parts of one
-  // designation under two names, or with other accessories, stay two
-  // details and keep what each holds.
-  void AddGleich(const TDetail& teil, int32_t PID, DruckGleich art);
-  // The index of the first detail `teil` prints alike with; -1 when none.
-  int32_t FindeGleich(const TDetail& teil, DruckGleich art) const;
 
   // Appends a detail without merging and without panel (count 0).
   void AddEinzel(std::string_view B, std::string_view N, std::string_view E, std::string_view EN,

@@ -7,7 +7,6 @@
 #include "core/Textsprache.h"
 #include "document/Formulardaten.h"
 #include "document/Meldungen.h"
-#include "document/Plattenliste.h"
 #include "model/panel/WindGrundlage.h"
 
 namespace karvelo {
@@ -115,7 +114,6 @@ DateiErgebnis Dokument::AusText(std::string_view bytes, std::string_view pfad) {
 
 void Dokument::NachDemLaden() {
   DetailbenennungSetzen(Detailnamen::AusDatei);
-  NamenArtenMerken(*this);
   InventarErstellen();
 }
 
@@ -149,20 +147,19 @@ DetailListen Dokument::DetailsSammeln() {
   DetailsSammelnHZ(FT, L);
   DetailsSammelnEJ(FE, L);
   DetailsSammelnVKA(FM, L);
-  // In the order the dialog shows them, so that the lists it hands back
-  // hold each row where these do.
-  for (TDetailListe* l : {&L.HZ, &L.HZ_Zusatz, &L.EJ, &L.EJ_Zusatz, &L.VKA}) l->Sortieren();
   L.Benennung = benennung_;
   return L;
 }
 
-void Dokument::DetailsZurueckschreiben(const DetailListen& vorher, const DetailListen& nachher) {
-  if (nachher.Benennung != vorher.Benennung) DetailbenennungSetzen(nachher.Benennung);
-  DetailsZurueckHZ(vorher, nachher, FT);
-  DetailsZurueckEJ(vorher, nachher, FE);
-  DetailsZurueckVKA(vorher, nachher, FM);
-  // The names the parts hold now are the user's, for their kinds.
-  NamenArtenMerken(*this);
+void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
+  // Called once the details dialog closed with OK (closed otherwise it
+  // hands nothing back): what the user changed there, `L` against the lists
+  // the parts give now, reaches the parts of the rows changed, and nothing
+  // else.
+  if (L.Benennung != benennung_) DetailbenennungSetzen(L.Benennung);
+  DetailsZurueckHZ(L, FT);
+  DetailsZurueckEJ(L, FE);
+  DetailsZurueckVKA(L, FM);
   InventarErstellen();
 }
 

@@ -106,14 +106,12 @@ class Dokument {
   std::string DetailKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
   std::string EinbauteilKontrolle(std::string_view Bezeichnung, std::string_view Einbauteil) const;
   // The details command: rebuilds the inventory and returns the five lists
-  // the details dialog edits, sorted as it shows them, with the piece sums
-  // and the project's naming. Each row holds the parts that print alike.
+  // the details dialog edits, with the piece sums and the project's naming.
   DetailListen DetailsSammeln();
-  // After the dialog closed with OK: `nachher` the lists it handed back,
-  // `vorher` those handed in. What the user changed there (the naming, a
-  // row's names or accessories) goes into the parts that row lists, and
-  // nothing else; then the inventory is rebuilt.
-  void DetailsZurueckschreiben(const DetailListen& vorher, const DetailListen& nachher);
+  // After the dialog, whatever its result: the naming the dialog chose into
+  // the project, names and accessories into the parts, then the inventory
+  // is rebuilt.
+  void DetailsZurueckschreiben(const DetailListen& L);
 
   // --- Exports --------------------------------------------------------------------------
   // One form-data file per detail of the panels on hangers into `ordner`.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DetailDruck.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "model/panel/FertigteilEJ.h"
@@ -53,15 +55,19 @@ void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L) {
     L.EJ_Summe = StueckPlus(L.EJ_Summe, p.Anzahl);
     // Each anchor under its own designation, with its own name and
     // accessories.
-    for (const auto& e : p.PKE) L.EJ.AddGleich(AnkerZeile(*e, p), i, DruckGleich::NamenUndZubehoer);
+    for (const auto& e : p.PKE)
+      AddGleich(L.EJ, AnkerZeile(*e, p), i, DruckGleich::NamenUndZubehoer);
     for (const TZusatzDetail& z : p.ZusatzDetails)
-      L.EJ_Zusatz.AddGleich(ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
-                            DruckGleich::NamenUndZubehoer);
+      AddGleich(L.EJ_Zusatz, ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
+                DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckEJ(const DetailListen& vorher, const DetailListen& nachher,
-                      Objektliste<TFertigteilEJ>& FE) {
+void DetailsZurueckEJ(const DetailListen& nachher, Objektliste<TFertigteilEJ>& FE) {
+  DetailListen vorher;
+  DetailsSammelnEJ(FE, vorher);
+  WieGereiht(vorher.EJ, nachher.EJ);
+  WieGereiht(vorher.EJ_Zusatz, nachher.EJ_Zusatz);
   for (auto& platte : FE.Objekte) {
     TFertigteilEJ& p = *platte;
     for (auto& a : p.PKE) {

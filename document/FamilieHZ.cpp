@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/DetailDruck.h"
 #include "core/Hilfsfunktionen.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "document/TraegerLasten.h"
@@ -51,7 +53,7 @@ void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L, bool NachNam
       // form with it, so two parts of one designation under two names (a
       // file can give the two hangers of a pair different ones) each get a
       // file of their own, never one under the name of whichever came first.
-      L.AddGleich(TDetail(B, N, E, EN, B, D, p.PlattenName, A, W, H, ""), i, DruckGleich::Name);
+      AddGleich(L, TDetail(B, N, E, EN, B, D, p.PlattenName, A, W, H, ""), i, DruckGleich::Name);
     } else {
       L.Add(B, N, E, EN, B, D, p.PlattenName, A, i, W, H, 0, "", "");
     }
@@ -615,21 +617,25 @@ void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
     for (const int32_t erste : {TFertigteilHZ::kPKH1, TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
       const auto [a, b] = hz::PaarFolge(p.Bauteil(erste), p.Bauteil(erste + 1));
       for (const TBauteil* t : {a, b}) {
-        L.HZ.AddGleich(TeilZeile(*t, p, erste == TFertigteilHZ::kPKH1), i,
-                       DruckGleich::NamenUndZubehoer);
+        AddGleich(L.HZ, TeilZeile(*t, p, erste == TFertigteilHZ::kPKH1), i,
+                  DruckGleich::NamenUndZubehoer);
         if (const TDruckZugAnker* d = MitPlatte(*t))
-          L.HZ.AddGleich(PlattenZeile(*d, p), i, DruckGleich::NamenUndZubehoer);
+          AddGleich(L.HZ, PlattenZeile(*d, p), i, DruckGleich::NamenUndZubehoer);
       }
     }
     for (const TZusatzDetail& z : p.ZusatzDetails)
-      L.HZ_Zusatz.AddGleich(ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
-                            DruckGleich::NamenUndZubehoer);
+      AddGleich(L.HZ_Zusatz, ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
+                DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckHZ(const DetailListen& vorher, const DetailListen& nachher,
-                      Objektliste<TFertigteilHZ>& FT) {
+void DetailsZurueckHZ(const DetailListen& nachher, Objektliste<TFertigteilHZ>& FT) {
   using Z = TFertigteilHZ::Zeile;
+  // The rows as the parts give them now, which the dialog was handed.
+  DetailListen vorher;
+  DetailsSammelnHZ(FT, vorher);
+  WieGereiht(vorher.HZ, nachher.HZ);
+  WieGereiht(vorher.HZ_Zusatz, nachher.HZ_Zusatz);
   for (auto& platte : FT.Objekte) {
     TFertigteilHZ& p = *platte;
     for (int32_t r = Z::kPKH1; r <= Z::kDZu2; ++r) {

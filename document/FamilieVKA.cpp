@@ -3,10 +3,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/DetailDruck.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "model/channel/SchieneFertigteil.h"
@@ -107,12 +109,14 @@ TDetail SchienenZeile(const TSchieneFertigteil& e) {
 void DetailsSammelnVKA(const Objektliste<TSchieneFertigteil>& FM, DetailListen& L) {
   for (int32_t i = 0; i < FM.Anzahl(); ++i) {
     L.VKA_Summe = StueckPlus(L.VKA_Summe, FM[i].Anzahl);
-    L.VKA.AddGleich(SchienenZeile(FM[i]), i, DruckGleich::NamenUndZubehoer);
+    AddGleich(L.VKA, SchienenZeile(FM[i]), i, DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckVKA(const DetailListen& vorher, const DetailListen& nachher,
-                       Objektliste<TSchieneFertigteil>& FM) {
+void DetailsZurueckVKA(const DetailListen& nachher, Objektliste<TSchieneFertigteil>& FM) {
+  DetailListen vorher;
+  DetailsSammelnVKA(FM, vorher);
+  WieGereiht(vorher.VKA, nachher.VKA);
   for (auto& e : FM.Objekte) {
     const ZeilenPaar z = ZeileVon(vorher.VKA, nachher.VKA, SchienenZeile(*e));
     if (!z) continue;

@@ -23,34 +23,8 @@ class TFertigteilHZ;
 struct TZusatzLasten;
 class TFertigteilEJ;
 class TSchieneFertigteil;
-class TZusatzDetail;
 
 namespace karvelo {
-
-// --- Rows of the details command -------------------------------------------------
-// Every part stands in the details lists as a row of its own values (its
-// names, dowel and accessories), merged with the parts that print alike
-// (TDetailListe::AddGleich). After the dialog each part finds its row again
-// by those values in the lists as they were handed in, and takes from the
-// same row of the lists handed back only the fields the user changed there.
-// Both lists hold their rows in one order (the dialog never adds, removes
-// or moves one).
-struct ZeilenPaar {
-  const TDetail* Vorher = nullptr;
-  const TDetail* Nachher = nullptr;
-  explicit operator bool() const { return Vorher != nullptr && Nachher != nullptr; }
-};
-// The row `teil` was listed in, before and after; empty when none.
-ZeilenPaar ZeileVon(const TDetailListe& vorher, const TDetailListe& nachher, const TDetail& teil);
-// A name the user changed in the row: `ziel` takes it; true when it did.
-bool NameUebernehmen(const std::string& vorher, const std::string& nachher, std::string& ziel);
-// Whether the user changed the row's accessories.
-bool ZubehoerGeaendert(const ZeilenPaar& z);
-// The row of an additional detail of a panel named `platte` of `n` pieces,
-// and what of it the user changed back into the detail.
-TDetail ZusatzDetailZeile(const TZusatzDetail& z, const std::string& platte, int32_t n);
-void ZusatzDetailZurueck(const TDetailListe& vorher, const TDetailListe& nachher, TZusatzDetail& z,
-                         const std::string& platte, int32_t n);
 
 // Piece counts of the detail lists: a count times the parts it stands for,
 // and counts summed over the objects, held at the ends of int32_t rather
@@ -157,10 +131,9 @@ void InventarHZ(const Objektliste<TFertigteilHZ>& FT, TDetailListe& Inventar,
 // dowel with its own lower sleeve) and the plates (count n, with
 // accessories); additional details (count × n).
 void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L);
-// Writes what the user changed in the lists (`nachher`, the lists handed
-// in as `vorher`) back into the parts each row lists.
-void DetailsZurueckHZ(const DetailListen& vorher, const DetailListen& nachher,
-                      Objektliste<TFertigteilHZ>& FT);
+// Writes names and accessories of the edited lists back into the parts,
+// each part by its own designation, built-in part and plate.
+void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT);
 // The list of the form-data export (not sorted, not named automatically):
 // the entries of the inventory, merged only where the detail name is equal
 // too, so that every name a part holds is written into a file.
@@ -260,14 +233,12 @@ bool HZPlatteLoeschen(Objektliste<TFertigteilHZ>& FT, int32_t index,
 void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
                 TDetailListe& ZusatzInv);
 void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L);
-void DetailsZurueckEJ(const DetailListen& vorher, const DetailListen& nachher,
-                      Objektliste<TFertigteilEJ>& FE);
+void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE);
 
 // --- Channel elements ------------------------------------------------------------
 void InventarVKA(const Objektliste<TSchieneFertigteil>& FM, TDetailListe& Inventar);
 void DetailsSammelnVKA(const Objektliste<TSchieneFertigteil>& FM, DetailListen& L);
-void DetailsZurueckVKA(const DetailListen& vorher, const DetailListen& nachher,
-                       Objektliste<TSchieneFertigteil>& FM);
+void DetailsZurueckVKA(const DetailListen& L, Objektliste<TSchieneFertigteil>& FM);
 
 // The load matrix: per element its name and its rows for its own screw
 // layout.

@@ -54,62 +54,59 @@ std::vector<int32_t> Sortieren(Objektliste<T>& liste) {
   return ordnung;
 }
 
-// Whether the kind `art` differs from the one the names were last given or
-// kept for (`gemerkt`, empty for a part never named for one); the names
-// are for `art` from now on.
-bool ArtGewechselt(std::string& gemerkt, const std::string& art) {
-  if (gemerkt == art) return false;
-  gemerkt = art;
-  return true;
+// Both parts of a pair take the name the inventory holds for the first; a
+// second part of another designation or built-in part (a hanger at a level
+// of its own, a dowel of another size) is a detail of its own and takes the
+// name of its own.
+void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+  const bool eigen =
+      zweites.GetAnkerName() != erstes.GetAnkerName() || zweites.Einbauteil != erstes.Einbauteil;
+  const auto angleichen = [&d](TBauteil& t, std::string TBauteil::*feld, bool einbau,
+                               TBauteil* auch) {
+    const std::string name = einbau ? d.EinbauteilKontrolle(t.GetAnkerName(), t.Einbauteil)
+                                    : d.DetailKontrolle(t.GetAnkerName(), t.Einbauteil);
+    if (name.empty() || name == t.*feld) return;
+    t.*feld = name;
+    if (auch != nullptr) auch->*feld = name;
+  };
+  for (const bool einbau : {false, true}) {
+    std::string TBauteil::*feld = einbau ? &TBauteil::EinbauteilName : &TBauteil::DetailName;
+    angleichen(erstes, feld, einbau, eigen ? nullptr : &zweites);
+    if (eigen) angleichen(zweites, feld, einbau, nullptr);
+  }
 }
 
-}  // namespace
-
-void TeilAngleichen(const Dokument& d, TBauteil& t) {
-  if (!ArtGewechselt(t.NamenArt, t.Art())) return;
-  const std::string name = d.DetailKontrolle(t.GetAnkerName(), t.Einbauteil);
-  if (!name.empty()) t.DetailName = name;
-  const std::string einbau = d.EinbauteilKontrolle(t.GetAnkerName(), t.Einbauteil);
-  if (!einbau.empty()) t.EinbauteilName = einbau;
-}
-
-void PlatteAngleichen(const Dokument& d, TBauteil& t) {
-  auto* a = dynamic_cast<TDruckZugAnker*>(&t);
-  if (a == nullptr || a->GetPBreite() <= 0) return;
-  if (!ArtGewechselt(a->DZANamenArt, a->GetDZAName(true))) return;
-  const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
-  if (!name.empty()) a->DZAName = name;
-}
-
-void NamenArtenMerken(Dokument& d) {
-  for (auto& p : d.FT.Objekte) {
-    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
-      TBauteil& t = p->Bauteil(r);
-      t.NamenArt = t.Art();
-      if (auto* a = dynamic_cast<TDruckZugAnker*>(&t)) a->DZANamenArt = a->GetDZAName(true);
+void PlatteAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+  auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
+  if (a == nullptr) return;
+  auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+  // A second plate of another designation (or the only plate of the pair)
+  // is a detail of its own.
+  const auto platte = [](const TDruckZugAnker* x) { return x != nullptr && x->GetPBreite() > 0; };
+  if (platte(b) && (!platte(a) || b->GetDZAName(true) != a->GetDZAName(true))) {
+    for (TDruckZugAnker* x : {a, b}) {
+      if (!platte(x)) continue;
+      const std::string name = d.DetailKontrolle(x->GetDZAName(true), "");
+      if (!name.empty()) x->DZAName = name;
     }
+    return;
   }
-  for (auto& p : d.FE.Objekte) {
-    for (auto& a : p->PKE) a->NamenArt = a->Art();
-  }
-  for (auto& e : d.FM.Objekte) e->VKA.NamenArt = e->VKA.GetName();
+  const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
+  if (name.empty() || name == a->DZAName) return;
+  a->DZAName = name;
+  if (b != nullptr) b->DZAName = name;
 }
 
-namespace {
-
-// Each anchor whose designation changed takes the name of its own.
 void AnkerAngleichen(const Dokument& d, TFertigteilEJ& p) {
-  for (auto& anker : p.PKE) {
-    if (!ArtGewechselt(anker->NamenArt, anker->Art())) continue;
-    const std::string name = d.DetailKontrolle(anker->GetAnkerName(), "");
-    if (!name.empty()) anker->DetailName = name;
-  }
+  if (p.PKE.empty()) return;
+  const std::string name = d.DetailKontrolle(p.PKE.front()->GetAnkerName(), "");
+  if (name.empty() || name == p.PKE.front()->DetailName) return;
+  for (auto& anker : p.PKE) anker->DetailName = name;
 }
 
 void SchieneAngleichen(const Dokument& d, TSchieneFertigteil& e) {
-  if (!ArtGewechselt(e.VKA.NamenArt, e.VKA.GetName())) return;
   const std::string name = d.DetailKontrolle(e.VKA.GetName(), "");
-  if (!name.empty()) e.VKA.SetDetailName(name);
+  if (!name.empty() && name != e.VKA.GetDetailName()) e.VKA.SetDetailName(name);
 }
 
 // A detail name and the designation of the part that carries it.
@@ -397,10 +394,11 @@ void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index) {
     case Familie::HZ: {
       if (index < 0 || index >= d.FT.Anzahl()) return;
       TFertigteilHZ& p = d.FT[index];
-      for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
-        TeilAngleichen(d, p.Bauteil(r));
-        PlatteAngleichen(d, p.Bauteil(r));
-      }
+      PaarAngleichen(d, p.PKH1(), p.PKH2());
+      PaarAngleichen(d, p.DZo1(), p.DZo2());
+      PaarAngleichen(d, p.DZu1(), p.DZu2());
+      PlatteAngleichen(d, p.DZo1(), p.DZo2());
+      PlatteAngleichen(d, p.DZu1(), p.DZu2());
       break;
     }
   }

@@ -16,7 +16,6 @@
 #include "document/Familien.h"
 #include "document/ProjektDatei.h"
 
-class TBauteil;
 class TFertigteilHZ;
 
 namespace karvelo {
@@ -68,28 +67,19 @@ void PlattenSortieren(Dokument& d);
 // of panels less one is released in place (-1).
 void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index);
 
-// After object `index` of family f changed: the inventory is rebuilt and
-// each part of the object whose kind changed since its names were given or
-// kept (TBauteil::NamenArt: a type, level or built-in part the user chose
-// anew, or a part made by code) takes the names the inventory holds for its
-// kind where those are not empty; a part of an unchanged kind keeps its
-// names, also where the parts of one designation carry several (a file can
-// give them so). Panels on hangers: each part's detail name and built-in
-// part name, each compression-tension anchor's plate name (DZAName) by its
-// plate designation with thread. Restraint panels: each anchor. Channel
-// elements: the channel by its profile.
+// After object `index` of family f changed: the inventory is rebuilt and the
+// object's parts take the names it holds for them where those are not empty
+// and differ. Panels on hangers: per pair (hangers, upper parts, lower parts)
+// the detail name and then the built-in part name found for the first part,
+// both parts of the pair; a compression-tension anchor's plate name
+// (DZAName) found for its plate designation with thread, both parts of the
+// pair. Restraint panels: every anchor the name found for the first
+// anchor. Channel elements: the channel the name found for its profile.
 // While names are given automatically, a name of the object that parts of
 // another designation carry elsewhere gives way (a type change must not
 // leave a part under the name of its former kind): the parts take the name
 // their designation has elsewhere, or else a free name base.k; the other
 // objects keep their names.
 void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index);
-// The same for one part of a panel on hangers and for its plate, against the
-// inventory as it stands (nothing for a part without plate).
-void TeilAngleichen(const Dokument& d, TBauteil& t);
-void PlatteAngleichen(const Dokument& d, TBauteil& t);
-// Every part's names are for its kind as it stands: after opening a file
-// (the names are the file's) and after the user named details.
-void NamenArtenMerken(Dokument& d);
 
 }  // namespace karvelo

@@ -16,7 +16,6 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "document/Dokument.h"
-#include "document/Plattenliste.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/FertigteilHZ.h"
 #include "model/panel/FertigteilHZTeile.h"
@@ -514,13 +513,35 @@ int32_t GelaendeListenBreite(int32_t zone) {
 // --- Parts ---------------------------------------------------------------------------------------
 
 void PKH_PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
-  TeilAngleichen(d, erstes);
-  TeilAngleichen(d, zweites);
+  const std::string a = d.DetailKontrolle(erstes.GetAnkerName(), erstes.Einbauteil);
+  // A second part of another designation (a hanger at a level of its own)
+  // is a detail of its own: it takes the name of its own designation.
+  if (zweites.GetAnkerName() != erstes.GetAnkerName() || zweites.Einbauteil != erstes.Einbauteil) {
+    const std::string b = d.DetailKontrolle(zweites.GetAnkerName(), zweites.Einbauteil);
+    if (!b.empty()) zweites.DetailName = b;
+    if (!a.empty()) erstes.DetailName = a;
+    return;
+  }
+  if (a.empty() || a == erstes.DetailName) return;
+  erstes.DetailName = a;
+  zweites.DetailName = a;
 }
 
 void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
-  PlatteAngleichen(d, erstes);
-  PlatteAngleichen(d, zweites);
+  auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
+  auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+  if (a == nullptr || b == nullptr) return;
+  const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
+  // A plate of another designation is a detail of its own.
+  if (b->GetDZAName(true) != a->GetDZAName(true)) {
+    const std::string zweiter = d.DetailKontrolle(b->GetDZAName(true), "");
+    if (!zweiter.empty()) b->DZAName = zweiter;
+    if (!name.empty()) a->DZAName = name;
+    return;
+  }
+  if (name.empty() || name == a->DZAName) return;
+  a->DZAName = name;
+  b->DZAName = name;
 }
 
 bool PKH_WandabstandAnheben(TFertigteilHZ& P) {

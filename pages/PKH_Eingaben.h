@@ -103,11 +103,13 @@ int32_t GelaendeListenBreite(int32_t zone);
 
 // --- Parts -----------------------------------------------------------------------------------
 
-// Name alignment of a pair after a step that may change its parts' kinds:
-// each part whose kind changed takes the names the project's inventory
-// already gives its kind (TeilAngleichen); plates of compression-tension
-// anchors likewise by their plate designation with thread (nothing for
-// other classes). A part of an unchanged kind keeps its names.
+// Name alignment of a pair: the detail name the project's inventory already
+// gives a part of the first one's designation and built-in part, into both
+// parts when it is not empty and differs. A second part of another
+// designation (a hanger at a level of its own) takes the name of its own.
+// Plates of compression-tension anchors: the name of the plate designation
+// with thread into DZAName of both, or of each where the two differ
+// (nothing for other classes).
 void PKH_PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites);
 void PKH_PlattenAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites);
 

@@ -441,10 +441,9 @@ DetailListen TProjektEditor::DetailsSammeln() {
   return Projekt().DetailsSammeln();
 }
 
-TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& vorher,
-                                           const DetailListen& nachher) {
+TFolgen TProjektEditor::DetailsUebernommen(const DetailListen& listen) {
   const EinstellungsBereich bereich(einstellungen_);
-  Projekt().DetailsZurueckschreiben(vorher, nachher);
+  Projekt().DetailsZurueckschreiben(listen);
   TFolgen r;
   r.InventarNeu = true;
   return r;

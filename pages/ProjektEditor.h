@@ -249,12 +249,11 @@ class TProjektEditor {
   // The details command: the lists of all details the details dialog
   // edits, from the inventory rebuilt (Dokument::DetailsSammeln).
   DetailListen DetailsSammeln();
-  // The details dialog closed with OK (Cancel, Escape and its close box
-  // hand nothing back): what the user changed there, `nachher` against the
-  // lists `vorher` handed in, into the project and the parts each changed
-  // row lists, the inventory rebuilt (Dokument::DetailsZurueckschreiben).
-  // The window then shows the project as loaded.
-  TFolgen DetailsUebernommen(const DetailListen& vorher, const DetailListen& nachher);
+  // The details dialog closed, whatever way: the naming, the detail names
+  // and the accessories of `listen` into the project and its parts, the
+  // inventory rebuilt (Dokument::DetailsZurueckschreiben). The window then
+  // shows the project as loaded.
+  TFolgen DetailsUebernommen(const DetailListen& listen);
   // The print selection closed, whatever way: the objects take the print
   // flags it switched (DruckFlaggenSetzen); nothing else follows.
   TFolgen DruckflaggenUebernommen(const TDruckFlaggen& flaggen);

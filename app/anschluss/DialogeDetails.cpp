@@ -55,8 +55,7 @@ void DialogeDetailsAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   // accessories chosen are dropped with its lists.
   fenster.Hooks().DetailsZeigen = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Details>(DialogNr::Details);
-    const DetailListen vorher = programm.Editor().DetailsSammeln();
-    dlg.Listen = vorher;
+    dlg.Listen = programm.Editor().DetailsSammeln();
     const Familie f = fenster.AktuelleFamilie();
     dlg.SichtHZ = f == Familie::HZ;
     dlg.SichtEJ = f == Familie::EJ;
@@ -69,7 +68,7 @@ void DialogeDetailsAnschliessen(FensterZugang& fenster, TProgramm& programm) {
     const DetailListen nachher = std::move(dlg.Listen);
     dlg.Listen = DetailListen{};
     if (!ok) return;
-    fenster.FolgenAnwenden(programm.Editor().DetailsUebernommen(vorher, nachher));
+    fenster.FolgenAnwenden(programm.Editor().DetailsUebernommen(nachher));
     fenster.ProjektGeladen({true, true, true});
   };
 }

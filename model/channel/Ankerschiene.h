@@ -104,9 +104,6 @@ class TAnkerschiene {
   const std::string& GetMaterial() const { return Material; }
   const std::string& GetDetailName() const { return DetailName; }
   void SetDetailName(const std::string& D) { DetailName = D; }
-  // The profile the detail name was last given or kept for; empty for a
-  // channel never named for one (as TBauteil::NamenArt).
-  std::string NamenArt;
   float GetHoehe() const { return Hoehe; }
   float GetBreite() const { return Breite; }
   float GetOeffnung() const { return Oeffnung; }

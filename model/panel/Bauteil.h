@@ -159,14 +159,6 @@ class TBauteil {
   // project's choice, handed down by the panel that holds the part (a part
   // of a project read from a file keeps the names the file holds).
   Detailnamen Benennung = Detailnamen::Automatisch;
-  // The kind (designation and built-in part, Art()) the part's detail names
-  // were last given or kept for; empty for a part made by code and never
-  // named for one. A step renews the names from those of the kind only
-  // where the part's kind differs from it, that is where the user changed
-  // the kind (document/Plattenliste.h, NamenAngleichen): a name a file or
-  // the user gave stays however the panel is edited otherwise.
-  std::string NamenArt;
-  std::string Art() const { return GetAnkerName() + '\n' + Einbauteil; }
 
  protected:
   // `Neu`: the defaults of the field list; 12 empty accessory slots when

@@ -102,7 +102,6 @@ class TDruckZugAnker : public TDruckschraube {
 
   int32_t DZIndex = -1;        // plate 0-2, -1 for none
   std::string DZAName;         // detail name of the plate: "ZA1".."ZA3" or ""
-  std::string DZANamenArt;     // the plate's designation its name is for (as NamenArt)
   TZubehoerArray DZAZubehoer;  // accessory slots of the plate
   TUnterlegscheibe PWUS;       // washer between plate and wall
 

@@ -149,12 +149,11 @@ TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
 TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
   Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);
-  const auto vorher = d.DetailsSammeln();
-  auto L = vorher;
+  auto L = d.DetailsSammeln();
   for (auto& det : L.HZ.Details) det.Name = "N-" + det.Bezeichnung;
   for (auto& det : L.EJ.Details) det.Name = "E-" + det.Bezeichnung;
   for (auto& det : L.VKA.Details) det.Name = "V1";
-  d.DetailsZurueckschreiben(vorher, L);
+  d.DetailsZurueckschreiben(L);
   for (int32_t i = 0; i < 2; ++i) {
     for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) {
       const TBauteil& t = d.FT[i].Bauteil(r);
@@ -208,7 +207,7 @@ TEST_F(DokumentTest, DetailsListKeepsPartsThatPrintOtherwiseApartAndTakesBackOnl
   EXPECT_EQ(zeilen(vorher.EJ, e.PKE[0]->GetAnkerName()),
             (std::vector<std::string>{"E1/1", "E2/1"}));
 
-  d.DetailsZurueckschreiben(vorher, vorher);
+  d.DetailsZurueckschreiben(vorher);
   EXPECT_TRUE(d.DateiText() == text) << "lists handed back unchanged changed the project";
 
   karvelo::DetailListen nachher = vorher;
@@ -221,7 +220,7 @@ TEST_F(DokumentTest, DetailsListKeepsPartsThatPrintOtherwiseApartAndTakesBackOnl
   for (TDetail& t : nachher.EJ.Details) {
     if (t.Name == "E2") t.Zubehoer = {TZubehoer::Neu("Mutter", "A1", "1", 2, 1, 1, 0)};
   }
-  d.DetailsZurueckschreiben(vorher, nachher);
+  d.DetailsZurueckschreiben(nachher);
   EXPECT_EQ(p.PKH1().DetailName, "H1");
   EXPECT_EQ(p.PKH2().DetailName, "H9");
   EXPECT_EQ(d.FT[1].PKH2().DetailName, "H1");
@@ -245,8 +244,7 @@ TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   mt.Setzen("", "Konsole", "Montagewinkel", 1, false);
   d.FT[0].ZusatzDetails = {em, mt};
   d.FT[1].ZusatzDetails = {em};
-  const auto vorher = d.DetailsSammeln();
-  auto L = vorher;
+  auto L = d.DetailsSammeln();
   ASSERT_EQ(d.ZusatzInv.GetLaenge(), 2);
   EXPECT_EQ(d.ZusatzInv.Details[0].Anzahl, 0);
   ASSERT_EQ(L.HZ_Zusatz.GetLaenge(), 2);
@@ -256,7 +254,7 @@ TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   EXPECT_EQ(t.Anzahl, 2 * 3 + 2 * 2);    // its count × the panel's pieces
   EXPECT_EQ(L.HZ_Zusatz.Details[1].Montageteil, "Konsole");
   L.HZ_Zusatz.Details[0].Name = "T1";
-  d.DetailsZurueckschreiben(vorher, L);
+  d.DetailsZurueckschreiben(L);
   EXPECT_EQ(d.FT[0].ZusatzDetails[0].GetDetail(), "T1");
   EXPECT_EQ(d.FT[1].ZusatzDetails[0].GetDetail(), "T1");
   EXPECT_EQ(d.FT[0].ZusatzDetails[1].GetDetail(), "");

@@ -67,11 +67,10 @@ TEST_F(GlobalsTest, RestraintInventoryDetailsAndWriteBack) {
   EXPECT_EQ(L.EJ_Zusatz.Details[0].Anzahl, 8);                // 4 per panel × 2
   EXPECT_EQ(L.EJ_Zusatz.Details[0].Einbauteil, "Muffe M16");  // a built-in part
 
-  const karvelo::DetailListen vorher = L;
   L.EJ.Details[0].Name = "E1";
   L.EJ.Details[1].Name = "E2";
   L.EJ_Zusatz.Details[0].Name = "Z1";
-  karvelo::DetailsZurueckEJ(vorher, L, FE);
+  karvelo::DetailsZurueckEJ(L, FE);
   for (int32_t i = 0; i < 2; ++i) {
     for (const auto& a : FE[i].PKE) {
       EXPECT_EQ(a->DetailName, a->GetAnkerName() == anker ? "E1" : "E2") << a->GetAnkerName();

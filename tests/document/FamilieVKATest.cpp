@@ -39,9 +39,8 @@ TEST_F(GlobalsTest, ChannelInventoryAndDetailsCommand) {
   EXPECT_EQ(L.VKA_Summe, 5);
   ASSERT_EQ(L.VKA.GetLaenge(), 2);  // the length tells them apart
   EXPECT_EQ(L.VKA.Details[1].Einbauteil, FM[1].VKA.GetBezeichnung(false));
-  const karvelo::DetailListen vorher = L;
   L.VKA.Details[1].Name = "S2";
-  karvelo::DetailsZurueckVKA(vorher, L, FM);
+  karvelo::DetailsZurueckVKA(L, FM);
   EXPECT_EQ(FM[0].VKA.GetDetailName(), "S1");
   EXPECT_EQ(FM[1].VKA.GetDetailName(), "S2");
 }

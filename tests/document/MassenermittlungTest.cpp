@@ -143,7 +143,7 @@ TEST_F(MassenermittlungTest, EveryListCountsEachPartUnderItsOwnDesignation) {
   for (TDetail& t : neu.EJ.Details) {
     if (t.Bezeichnung == ej2) t.Name = "E2";
   }
-  d.DetailsZurueckschreiben(befehl, neu);
+  d.DetailsZurueckschreiben(neu);
   EXPECT_EQ(d.FT[0].DZu2().DetailName, "V20");
   EXPECT_NE(d.FT[0].DZu1().DetailName, "V20");
   EXPECT_EQ(d.FE[0].PKE[1]->DetailName, "E2");

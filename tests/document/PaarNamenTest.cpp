@@ -11,8 +11,6 @@
 
 #include "document/Dokument.h"
 #include "document/Plattenliste.h"
-#include "model/panel/FertigteilEJ.h"
-#include "model/panel/Haengezuganker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -78,44 +76,6 @@ TEST_F(PaarNamenTest, TwoScrewsOfAPairTakeNamesThatDoNotDependOnTheirSides) {
     EXPECT_NE(p.DZo1().DetailName, p.DZo2().DetailName);
   }
   EXPECT_EQ(namen[0], namen[1]);
-}
-
-}  // namespace
-
-namespace {
-
-// Names a file gives parts of one kind (the two hangers of a pair named
-// apart, two anchors of a panel of their own names) stay through every
-// edit that renews the panel's tree entry; only a part whose kind the user
-// changes takes the name its new kind has.
-TEST_F(PaarNamenTest, AnEditKeepsTheNamesAFileGaveAndAChangedKindTakesItsKindsName) {
-  karvelo::Dokument quelle(Detailnamen::AusDatei);
-  quelle.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::AusDatei));
-  quelle.FT[1].PlattenName = "Zweite";
-  Haenger(quelle.FT[0], "22,0", "22,0", "H1", "H2");
-  Haenger(quelle.FT[1], "38,0", "38,0", "D7", "D7");
-  quelle.FE[0].PKE[0]->DetailName = "E1";
-  quelle.FE[0].PKE[1]->DetailName = "E2";
-  karvelo::Dokument d;
-  const karvelo::DateiErgebnis e = d.AusText(quelle.DateiText(), "namen.krv");
-  ASSERT_TRUE(e.Ok()) << e.Meldung;
-  const std::string text = d.DateiText();
-  for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) {
-    for (int32_t i = 0; i < 2; ++i) karvelo::DetailNamenAngleichen(d, f, i);
-  }
-  EXPECT_EQ(d.FT[0].PKH2().DetailName, "H2");
-  EXPECT_EQ(d.FE[0].PKE[1]->DetailName, "E2");
-  EXPECT_TRUE(d.DateiText() == text) << "renewing the entries renamed a part";
-
-  // The user gives the first panel's hangers the other level: they are of
-  // the second panel's kind now and take its name.
-  for (TBauteil* h : {&d.FT[0].PKH1(), &d.FT[0].PKH2()})
-    static_cast<THaengezuganker*>(h)->SetLastStufe("38,0");
-  d.FT[0].Neuberechnen();
-  karvelo::DetailNamenAngleichen(d, Familie::HZ, 0);
-  EXPECT_EQ(d.FT[0].PKH1().DetailName, "D7");
-  EXPECT_EQ(d.FT[0].PKH2().DetailName, "D7");
-  EXPECT_EQ(d.FT[1].PKH1().DetailName, "D7");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void DetailsBenennen(Dokument& d) {
       r.ZubehoerUebernehmen(erste->Zubehoer);
     }
   }
-  d.DetailsZurueckschreiben(vorher, nachher);
+  d.DetailsZurueckschreiben(nachher);
 }
 
 // The supports of a panel chosen as an engineer does with the page's

@@ -392,11 +392,10 @@ TEST_F(ProjektEditorTest, DialogResultsAreWrittenBeforeTheInventoryIsRebuilt) {
        std::nullopt},
       {"details: a detail renamed",
        [](TProjektEditor& e) {
-         const karvelo::DetailListen vorher = e.DetailsSammeln();
-         karvelo::DetailListen listen = vorher;
+         karvelo::DetailListen listen = e.DetailsSammeln();
          listen.HZ.Details.at(0).Name = "X9";
          listen.Benennung = Detailnamen::AusDatei;
-         return e.DetailsUebernommen(vorher, listen);
+         return e.DetailsUebernommen(listen);
        },
        {},
        std::nullopt},
