@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QVariant>
 #include <QWidget>
 
 namespace karvelo {
@@ -20,12 +22,15 @@ bool Waehlend(const QWidget& w) {
          qobject_cast<const QTabBar*>(&w) != nullptr;
 }
 
-// Whether the user has given the control the focus (or a part of it, such
-// as a list's edit, holds it).
+constexpr const char* kVomNutzer = "karvelo_fokus_vom_nutzer";
+
+// Whether the user has given the control the focus (a click, Tab, a
+// shortcut; not the focus a dialog gives its first control when it opens),
+// and it (or a part of it, such as a list's edit) still holds it.
 bool MitFokus(const QWidget& c) {
-  if (c.hasFocus()) return true;
   const QWidget* f = QApplication::focusWidget();
-  return f != nullptr && c.isAncestorOf(f);
+  const bool hat = c.hasFocus() || (f != nullptr && c.isAncestorOf(f));
+  return hat && c.property(kVomNutzer).toBool();
 }
 
 }  // namespace
@@ -46,6 +51,19 @@ bool RadNurMitFokus::eventFilter(QObject* watched, QEvent* event) {
       // Before the first wheel reaches it: the wheel gives it no focus.
       if (Waehlend(*w) && w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
       return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      QWidget* c = Waehler(w);
+      if (c == nullptr) return false;
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+      const bool nutzer = grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason ||
+                          grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason;
+      // A list's own popup takes the focus and gives it back: the list
+      // keeps whatever it had.
+      if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason) return false;
+      c->setProperty(kVomNutzer, event->type() == QEvent::FocusIn && nutzer);
+      return false;
+    }
     case QEvent::Wheel: {
       QWidget* c = Waehler(w);
       if (c == nullptr || MitFokus(*c)) return false;

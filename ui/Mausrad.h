@@ -1,7 +1,8 @@
 #pragma once
 // The mouse wheel scrolls the sheet under the pointer; it never chooses a
 // value. A list, spin box, slider or tab bar takes the wheel only when the
-// user has given it the focus (a click or Tab): such a control gets
+// user has given it the focus (a click, Tab or a shortcut; not the focus a
+// dialog gives its first control when it opens): such a control gets
 // Qt::StrongFocus instead of Qt::WheelFocus, so that the wheel never gives
 // it the focus either, and a wheel turned over it without the focus is
 // passed on to the control beneath (the sheet's scroll area), as if the

@@ -130,10 +130,9 @@ class BaeumeTest : public karvelo::test::FensterTest {
     b.editItem(b.topLevelItem(i));
     auto* editor = b.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    // As the user types: the name selected and deleted, the new one typed.
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, text);
+    // As the user types it: the text is the user's (modified).
+    editor->setText(text);
+    editor->setModified(true);
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits in a queued call, and the commit queues the rename.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();

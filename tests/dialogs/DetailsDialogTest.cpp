@@ -188,7 +188,11 @@ TEST_F(DetailsDialogTest, TakingOverWithoutTypingKeepsEveryNameWhole) {
   d.Listen.HZ.Details[0].EinbauteilName = "E.123456";
   d.Listen.VKA.Details[0].Name = "M1.234567";
   d.SichtHZ = d.SichtEJ = d.SichtMB = true;
-  const karvelo::DetailListen vorher = d.Listen;
+  karvelo::DetailListen vorher = d.Listen;
+  // In the order the dialog shows the rows.
+  for (TDetailListe* l :
+       {&vorher.HZ, &vorher.HZ_Zusatz, &vorher.EJ, &vorher.EJ_Zusatz, &vorher.VKA})
+    l->Sortieren();
   test::Zeigen(d);
   EXPECT_EQ(Edit(d, "Det_TE_EJ_Details_0").text(), "EJ-12");
   d.Form().Btn_Aktualisieren->click();

@@ -129,7 +129,11 @@ TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
   EXPECT_NE(Finde(d.Inventar, d.FM[0].VKA.GetName()), nullptr);
 }
 
-TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
+// The two dowels of a pair are one row with their lower sleeve where the
+// sleeve's name is one; where the second dowel's sleeve carries another
+// name (a file can give it), each is a row of its own with its own name,
+// so that the list neither hides nor overwrites it.
+TEST_F(DokumentTest, DowelPairListsEachLowerSleeveUnderItsOwnName) {
   Dokument d(Detailnamen::AusDatei);
   d.FT[0].BauteileInit("DS", "H1", "VD");
   auto& v1 = dynamic_cast<TVerdollung&>(d.FT[0].DZu1());
@@ -137,13 +141,20 @@ TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
   v1.SetHuelseUnten("Ovalhülse 60/32x120");
   v1.HuelseUntenName = "H7";
   v2.SetHuelseUnten(v1.GetHuelseUnten());
+  v2.HuelseUntenName = "H7";
+  const auto zeilen = [&] {
+    std::vector<std::string> z;
+    for (const TDetail& t : d.DetailsSammeln().HZ.Details) {
+      if (t.Bezeichnung != v1.GetAnkerName()) continue;
+      EXPECT_EQ(t.Duebel, "Ovalhülse 60/32x120");
+      z.push_back(t.DuebelName + "/" + std::to_string(t.Anzahl));
+    }
+    std::sort(z.begin(), z.end());
+    return z;
+  };
+  EXPECT_EQ(zeilen(), std::vector<std::string>{"H7/2"});  // both parts of the pair, n = 1
   v2.HuelseUntenName = "anders";
-  const auto L = d.DetailsSammeln();
-  const TDetail* t = Finde(L.HZ, v1.GetAnkerName());
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Duebel, "Ovalhülse 60/32x120");
-  EXPECT_EQ(t->DuebelName, "H7");
-  EXPECT_EQ(t->Anzahl, 2);  // both parts of the pair, n = 1
+  EXPECT_EQ(zeilen(), (std::vector<std::string>{"H7/1", "anders/1"}));
 }
 
 TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {

@@ -27,6 +27,7 @@
 
 #include "dialogs/TF_Details.h"
 #include "dialogs/TF_Zubehoer.h"
+#include "document/ProjektDatei.h"
 #include "pages/ProjektEditor.h"
 #include "tests/e2e/E2EFenster.h"
 #include "tests/e2e/Vielfalt.h"
@@ -194,10 +195,20 @@ class DialogSchliessenTest : public karvelo::test::DialogeFensterTest {
   }
   void TearDown() override { Beenden(); }
 
-  // After each dialog: the project is what the file held.
-  void Unveraendert(const std::string& bytes, const std::string& was, Art art) {
+  // After each dialog: the project is what it was before it (`stand`),
+  // else the first line that differs is named and the next dialog is
+  // judged from the state this one left.
+  void Unveraendert(std::string& stand, const std::string& was, Art art) {
     const std::string jetzt = w_->Editor().Projekt().DateiText();
-    EXPECT_TRUE(jetzt == bytes) << was << " closed with " << ArtName(art) << " changed the project";
+    if (jetzt == stand) return;
+    const std::vector<std::string> a = karvelo::DateiZeilen(stand);
+    const std::vector<std::string> b = karvelo::DateiZeilen(jetzt);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    ADD_FAILURE() << was << " closed with " << ArtName(art) << " changed the project: line "
+                  << i + 1 << " \"" << (i < a.size() ? a[i] : "") << "\" -> \""
+                  << (i < b.size() ? b[i] : "") << "\"";
+    stand = jetzt;
   }
 };
 
@@ -232,9 +243,10 @@ TEST_F(DialogSchliessenTest, EveryDialogClosedWithoutAChangeLeavesTheProjectAsTh
       karvelo::ScopedInteraktion scoped(nutzer);
       Starten({Q(pfad)}, haus);
       ASSERT_FALSE(w_->UngesicherteAenderungen());
+      std::string stand = bytes;
       for (const Art art : kArten) {
         nutzer.Weise = art;
-        const auto nach = [&](const std::string& was) { Unveraendert(bytes, was, art); };
+        const auto nach = [&](const std::string& was) { Unveraendert(stand, was, art); };
         for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) {
           const int32_t objekt = std::uniform_int_distribution<int32_t>(0, Anzahl(f) - 1)(zufall);
           DialogeOeffnen(f, objekt, nach);

@@ -254,12 +254,13 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
     return liste.hasFocus();
   });
   ASSERT_TRUE(liste.hasFocus());
+  const std::string vorher = w_->Editor().Projekt().DateiText();
   const QPoint mitte = liste.mapTo(w_.get(), liste.rect().center());
   Rad(*w_, mitte, -120);
   QApplication::processEvents();
   EXPECT_EQ(liste.currentIndex(), 1);
   // The page took it as a choice of the user's.
-  EXPECT_TRUE(w_->UngesicherteAenderungen());
+  EXPECT_FALSE(w_->Editor().Projekt().DateiText() == vorher);
 }
 
 }  // namespace

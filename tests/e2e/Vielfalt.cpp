@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <array>
@@ -186,7 +187,14 @@ void DialogeFensterTest::DialogeOeffnen(Familie f, int32_t objekt,
   nach("showing the object");
   for (const char* name : kSeitenDialoge) {
     auto* b = qobject_cast<QAbstractButton*>(w_->Seite(f).Control(name));
-    if (b == nullptr || !b->isVisible() || !b->isEnabled()) continue;
+    if (b == nullptr) continue;
+    // The sheet that holds it shown, as the user chooses its tab.
+    for (QWidget* x = b; x->parentWidget() != nullptr; x = x->parentWidget()) {
+      if (auto* stapel = qobject_cast<QStackedWidget*>(x->parentWidget()))
+        stapel->setCurrentWidget(x);
+    }
+    QApplication::processEvents();
+    if (!b->isVisible() || !b->isEnabled()) continue;
     b->click();
     QApplication::processEvents();
     nach(name);
