@@ -56,8 +56,12 @@ bool RadNurMitFokus::eventFilter(QObject* watched, QEvent* event) {
       QWidget* c = Waehler(w);
       if (c == nullptr) return false;
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-      const bool nutzer = grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason ||
-                          grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason;
+      // A click gives the focus with a button pressed; the focus a wheel
+      // gives (Qt::WheelFocus, where a control still has it) comes without.
+      const bool klick =
+          grund == Qt::MouseFocusReason && QApplication::mouseButtons() != Qt::NoButton;
+      const bool nutzer = klick || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                          grund == Qt::ShortcutFocusReason;
       // A list's own popup takes the focus and gives it back: the list
       // keeps whatever it had.
       if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason) return false;

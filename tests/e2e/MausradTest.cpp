@@ -254,6 +254,11 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
     return liste.hasFocus();
   });
   ASSERT_TRUE(liste.hasFocus());
+  // Given by Tab once the window is active.
+  liste.clearFocus();
+  liste.setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(liste.hasFocus());
   const std::string vorher = w_->Editor().Projekt().DateiText();
   const QPoint mitte = liste.mapTo(w_.get(), liste.rect().center());
   Rad(*w_, mitte, -120);
