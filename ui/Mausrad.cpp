@@ -47,6 +47,12 @@ bool RadNurMitFokus::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
   switch (event->type()) {
+    case QEvent::KeyPress:
+      taste_ = true;
+      return false;
+    case QEvent::KeyRelease:
+      taste_ = false;
+      return false;
     case QEvent::Polish:
       // Before the first wheel reaches it: the wheel gives it no focus.
       if (Waehlend(*w) && w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
@@ -56,12 +62,15 @@ bool RadNurMitFokus::eventFilter(QObject* watched, QEvent* event) {
       QWidget* c = Waehler(w);
       if (c == nullptr) return false;
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-      // A click gives the focus with a button pressed; the focus a wheel
-      // gives (Qt::WheelFocus, where a control still has it) comes without.
-      const bool klick =
-          grund == Qt::MouseFocusReason && QApplication::mouseButtons() != Qt::NoButton;
-      const bool nutzer = klick || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
-                          grund == Qt::ShortcutFocusReason;
+      // A click gives the focus (a wheel gives none: no control keeps
+      // Qt::WheelFocus, see Polish).
+      const bool klick = grund == Qt::MouseFocusReason;
+      // Tab and a shortcut are keys the user pressed; a dialog that gives
+      // its first control the focus as it opens names Tab too, without one.
+      const bool taste =
+          taste_ && (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                     grund == Qt::ShortcutFocusReason);
+      const bool nutzer = klick || taste;
       // A list's own popup takes the focus and gives it back: the list
       // keeps whatever it had.
       if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason) return false;

@@ -27,6 +27,9 @@ class RadNurMitFokus final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool taste_ = false;  // a key is down: a focus by Tab now is the user's
 };
 
 }  // namespace karvelo

@@ -15,11 +15,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QWheelEvent>
 #include <fstream>
 #include <map>
@@ -246,6 +249,12 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
   FamilieWaehlen(Familie::EJ);
   auto& liste = Control<QComboBox>(Familie::EJ, "CB_PKE_Ankertyp");
   ASSERT_GT(liste.count(), 1);
+  // Its sheet shown, as the user chooses its tab.
+  for (QWidget* x = &liste; x->parentWidget() != nullptr; x = x->parentWidget()) {
+    if (auto* stapel = qobject_cast<QStackedWidget*>(x->parentWidget()))
+      stapel->setCurrentWidget(x);
+  }
+  QApplication::processEvents();
   liste.setCurrentIndex(0);
   karvelo::test::WartenBis([&] {
     w_->activateWindow();
@@ -254,10 +263,9 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
     return liste.hasFocus();
   });
   ASSERT_TRUE(liste.hasFocus());
-  // Given by Tab once the window is active.
-  liste.clearFocus();
-  liste.setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
+  // The focus as a click gives it (a real click would open its list).
+  QFocusEvent klick(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(&liste, &klick);
   ASSERT_TRUE(liste.hasFocus());
   const std::string vorher = w_->Editor().Projekt().DateiText();
   const QPoint mitte = liste.mapTo(w_.get(), liste.rect().center());
