@@ -443,9 +443,19 @@ std::string FeldText(int32_t zeile, const std::string& feld) {
 
 std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t nummer) {
   const std::string name = objekt.empty() ? F(9235, {IntText(nummer)}) : meldung::Kurz(objekt);
-  const std::string pruefen =
-      F(e.Texte.empty() ? 9290 : 9291,
-        {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert), name});
+  // The last value read, and beside it every text among the empty lines
+  // after it, which a cut given several line ends empties as well.
+  std::string pruefen;
+  if (e.LeereTexte.empty()) {
+    pruefen = F(e.Texte.empty() ? 9290 : 9291,
+                {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert), name});
+  } else {
+    std::vector<std::string> werte{
+        F(9947, {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert)})};
+    for (const auto& [zeile, feld] : e.LeereTexte)
+      werte.push_back(F(9947, {IntText(zeile), FeldWorte(feld), ""}));
+    pruefen = F(e.Texte.empty() ? 9298 : 9299, {Join(werte, ", "), name});
+  }
   // Each part of the end is named; the value to check and the objects that
   // may be missing after this one once, with the first part that may come
   // from a cut.
@@ -473,6 +483,10 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
     const std::string arten = ReplaceAll(e.FremdeEnden, ", ", T(9207));
     teile.push_back(genannt ? F(9286, {IntText(e.FremdeEndenAb), arten})
                             : F(9287, {IntText(e.FremdeEndenAb), arten, pruefen}));
+    genannt = true;
+  }
+  if (e.Streu > 0) {
+    teile.push_back(F(9949, {IntText(e.Streu), genannt ? std::string() : " (" + pruefen + ")"}));
     genannt = true;
   }
   // Empty lines beyond the block may be line ends given to a file cut
