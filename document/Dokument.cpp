@@ -33,9 +33,15 @@ void WindGrundlagenNennen(const Dokument& d, DateiErgebnis& e) {
 
 }  // namespace
 
+template class FamilienFormat<TFertigteilHZ>;
+template class FamilienFormat<TFertigteilEJ>;
+template class FamilienFormat<TSchieneFertigteil>;
+
 Dokument::Dokument(Detailnamen Namen) : FT(Namen), FE(Namen), FM(Namen), benennung_(Namen) {
   InventarErstellen();
 }
+
+Dokument::~Dokument() = default;
 
 void Dokument::DetailbenennungSetzen(Detailnamen Namen) {
   benennung_ = Namen;
