@@ -84,8 +84,9 @@ std::vector<std::string> Dokument::NichtNachgewiesen() const {
     const TFertigteilEJ& p = FE[i];
     Textfolge t = p.WindHinweis();
     // An anchor the reader added stays the program's guess until its
-    // position is entered; the note names what waits as the page does.
-    if (p.GetAnkerErgaenzt()) t.Id(p.ErgaenztHinweisId());
+    // position is entered, the type and level the file did not give until
+    // the user sets each; the note names what waits as the page does.
+    if (const int32_t id = p.ErgaenztHinweisId(); id != 0) t.Id(id);
     if (!t.Leer())
       r.push_back(meldung::NichtNachgewiesen(Familie::EJ, p.PlattenName, i + 1, t.Text(sprache)));
   }

@@ -196,12 +196,12 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
                             const std::vector<std::string>& datei,
                             const std::vector<std::string>& geschrieben, int32_t start);
 
-// The note of a pressure coefficient the file does not hold (BeiwertAngleichen):
-// its line and field, that it must be entered, and, when `lasten`, that
-// the wind loads are no number until then.
-std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten);
+// The note of a pressure coefficient the file does not hold (NichtGegebenVermerk):
+// its line and field, that it must be entered, and that the wind loads are
+// no number and the panel is not verified until then.
+std::string BeiwertFehltText(int32_t zeile, const std::string& feld);
 // The note of q_p not given where the table has none, on line `zeile`
-// (BeiwertAngleichen).
+// (NichtGegebenVermerk).
 std::string QpNichtGegebenText(int32_t zeile);
 
 // An object refused because a derived value would refuse its save: the
@@ -360,6 +360,16 @@ void KontrollLaden(T& o, const std::vector<std::string>& block) {
 // corrects the object and returns what it changed ("" for nothing), naming
 // the lines of `zeilen` (the block as the file holds it; `start` the file
 // line of its key), or raises to refuse it.
+template <class T>
+std::string ObjektNachLaden(T& o, const std::vector<std::string>& zeilen, int32_t start);
+
+// Whether a family's FamilieNachLaden leaves the values it changes to the
+// reader's note, which then names every line the corrected object writes
+// otherwise than the file (and none of the values the reader held on the
+// way); a family whose correction names its lines itself keeps false.
+template <class T>
+struct NachLadenEndstandNennen : std::false_type {};
+
 template <class T>
 std::string ObjektNachLaden(T& o, const std::vector<std::string>& zeilen, int32_t start) {
   if constexpr (requires { FamilieNachLaden(o, zeilen, start); }) {
@@ -778,7 +788,7 @@ class FamilienFormat final : public FamilienLeser {
         ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
         HalbesEndeNennen(ende, zeilen, b, streu);
       }
-      const NichtGegeben beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
+      const NichtGegeben beiwert = NichtGegebenVermerk(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
       if (v.Fehler != BlockVergleich::Art::Gleich) {
         // The last line the file holds, empty or cut short where the
@@ -821,12 +831,25 @@ class FamilienFormat final : public FamilienLeser {
       std::string korrektur = FreitexteAngepasst(angepasst);
       if (!ende.Leer())
         korrektur += (korrektur.empty() ? "" : "; ") + EndeText(ende, o->PlattenName, nummer);
-      if (!beiwert.Korrektur.empty())
-        korrektur += (korrektur.empty() ? "" : "; ") + beiwert.Korrektur;
-      if (const std::string zahlen = BlockAngepasst(v, geschrieben, b.Startzeile); !zahlen.empty())
-        korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       NachrechnungPruefen(*o, zeilen, b.Startzeile);
+      // What the family corrects after reading (a part of the panel's edge
+      // put on it) changes the object again: the note names the lines the
+      // opened object writes otherwise than the file, not the values the
+      // reader held on the way.
+      const std::vector<std::string> gelesen = o->SpeicherText();
       std::string nachher = ObjektNachLaden(*o, zeilen, b.Startzeile);
+      BlockVergleich genannt = v;
+      std::vector<std::string> jetzt;
+      if (std::vector<std::string> s = o->SpeicherText();
+          NachLadenEndstandNennen<T>::value && s != gelesen) {
+        if (MitZeilenumbruch(s)) s = AlsDateiZeilen(s);
+        jetzt = DateiBlockVonObjekt(*o, zeilen, std::move(s));
+        genannt = BlockVergleichen(zeilen, jetzt);
+      }
+      if (const std::string zahlen =
+              BlockAngepasst(genannt, jetzt.empty() ? geschrieben : jetzt, b.Startzeile);
+          !zahlen.empty())
+        korrektur += (korrektur.empty() ? "" : "; ") + zahlen;
       if (!nachher.empty()) korrektur += (korrektur.empty() ? "" : "; ") + nachher;
       g.Korrektur = std::move(korrektur);
       if (const std::optional<StoredValueError> v = ObjektVermerk(*o)) {
@@ -982,38 +1005,28 @@ class FamilienFormat final : public FamilienLeser {
 
   // A panel whose file holds no value where the page asks for one by hand
   // (a pressure coefficient of wind zone 5, or q_p where the table has
-  // none: 0, which older versions computed with as a coefficient of 0)
-  // opens with the value not given: its wind loads, and the loads it
-  // derives from them, are no number until one is entered. Where the file
-  // holds the numbers that 0 gave (the panel on hangers writes its support
-  // loads), those lines are taken as they stand (the next save writes them
-  // anew, once the value is entered) and the note names the value's line
-  // as a correction (`Korrektur`). Where the block holds nothing derived
-  // from it, nothing was adjusted: the value not given is a state the
-  // project holds, named on every open (`Zustand`). With q_p not given
-  // nothing is taken as it stands: loads of a block written from a q_p of
-  // 0 are taken as the object computes them, each line named (BlockVergleichen),
-  // and the value not given is the state.
+  // none: 0, which older versions computed with as a value of 0) opens
+  // with the value not given: its wind loads, and the loads it derives from
+  // them, are no number until one is entered. Loads of a block written from
+  // a value of 0 (the panel on hangers writes its support loads) are taken
+  // as the object computes them, no number, each line named
+  // (BlockVergleichen), so that the save writes nothing the note did not
+  // name; the value not given is a state the project holds, named on every
+  // open (`Zustand`); so are a family's own values not given
+  // (FamilieNichtGegeben: a restraint panel's anchor type and level).
   struct NichtGegeben {
-    std::string Korrektur;
     std::string Zustand;
   };
-  static NichtGegeben BeiwertAngleichen(const T& o, const std::vector<std::string>& zeilen,
-                                        std::vector<std::string>& geschrieben, int32_t start) {
+  static NichtGegeben NichtGegebenVermerk(const T& o, const std::vector<std::string>& zeilen,
+                                          const std::vector<std::string>& geschrieben,
+                                          int32_t start) {
+    std::vector<std::string> teile;
+    if constexpr (requires { FamilieNichtGegeben(o, zeilen, start); }) {
+      if (std::string t = FamilieNichtGegeben(o, zeilen, start); !t.empty())
+        teile.push_back(std::move(t));
+    }
     if constexpr (requires { o.c_pe1_Druck_Fehlt(); }) {
       const bool qp = o.q_p_Fehlt();
-      if (!qp && !(o.c_pe1_Druck_Fehlt() || o.c_pe1_Sog_Fehlt())) return {};
-      bool angeglichen = false;
-      for (std::size_t i = 0; !qp && i < zeilen.size() && i < geschrieben.size(); ++i) {
-        double x = 0;
-        double y = 0;
-        if (geschrieben[i] == zeilen[i] || ParseDecimal(geschrieben[i], y) ||
-            !ParseDecimal(zeilen[i], x))
-          continue;
-        geschrieben[i] = zeilen[i];
-        angeglichen = true;
-      }
-      std::vector<std::string> teile;
       if (qp) {
         const int32_t i = FeldZeile(zeilen, geschrieben, "q_p");
         if (i >= 0) teile.push_back(QpNichtGegebenText(start + i));
@@ -1022,13 +1035,12 @@ class FamilienFormat final : public FamilienLeser {
                                         std::pair{o.c_pe1_Sog_Fehlt(), "c_pe1_Sog"}}) {
         if (!fehlt) continue;
         const int32_t i = FeldZeile(zeilen, geschrieben, feld);
-        if (i >= 0) teile.push_back(BeiwertFehltText(start + i, feld, angeglichen));
+        if (i >= 0) teile.push_back(BeiwertFehltText(start + i, feld));
       }
-      NichtGegeben r;
-      (angeglichen ? r.Korrektur : r.Zustand) = Join(teile, "; ");
-      return r;
     }
-    return {};
+    NichtGegeben r;
+    r.Zustand = Join(teile, "; ");
+    return r;
   }
 
   // A fraction where the object writes a whole number (v.Ganzzahlig) is no

@@ -101,6 +101,32 @@ std::vector<std::size_t> AnkerMarken(const std::vector<std::string>& zeilen) {
   return r;
 }
 
+// The type and the level the first anchor block of `zeilen` does not give
+// ("-") while the panel holds them open: each line with the default `a`
+// holds for it ("" for none).
+std::string OffeneAnkerwerte(const TFertigteilEJ& p, const TEinspannAnker& a,
+                             const std::vector<std::string>& zeilen, int32_t start) {
+  const std::vector<std::size_t> marken = AnkerMarken(zeilen);
+  if (marken.empty()) return {};
+  const struct {
+    bool offen;
+    std::size_t zeile;
+    std::string wert;
+  } felder[] = {
+      {p.GetAnkertypOffen(), TEinspannAnker::kTypZeile, a.GetAnkerTyp(true)},
+      {p.GetLaststufeOffen(), TEinspannAnker::kStufeZeile, karvelo::IntText(a.GetLaststufe())},
+  };
+  std::vector<std::string> teile;
+  for (const auto& f : felder) {
+    const std::size_t i = marken.front() + 1 + f.zeile;
+    if (!f.offen || i >= zeilen.size() || zeilen[i] != "-") continue;
+    teile.push_back(karvelo::meldung::AnkerwertNichtGegeben(
+        start + static_cast<int32_t>(i), karvelo::BlockFeld(zeilen, static_cast<int32_t>(i)),
+        f.wert));
+  }
+  return karvelo::Join(teile, "; ");
+}
+
 }  // namespace
 
 std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
@@ -151,21 +177,13 @@ std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::strin
   // The file's anchor whose type or level was not given: the default it
   // holds until the user sets it.
   if (marken.empty() || p.PKE.empty()) return t;
-  const TEinspannAnker& a = *p.PKE[static_cast<std::size_t>(p.GetErgaenzterAnker() == 0 ? 1 : 0)];
-  const struct {
-    bool offen;
-    std::size_t zeile;
-    std::string wert;
-  } felder[] = {
-      {p.GetAnkertypOffen(), TEinspannAnker::kTypZeile, a.GetAnkerTyp(true)},
-      {p.GetLaststufeOffen(), TEinspannAnker::kStufeZeile, karvelo::IntText(a.GetLaststufe())},
-  };
-  for (const auto& f : felder) {
-    const std::size_t i = marken.front() + 1 + f.zeile;
-    if (!f.offen || i >= zeilen.size() || zeilen[i] != "-") continue;
-    t += "; " + karvelo::meldung::AnkerwertNichtGegeben(
-                    start + static_cast<int32_t>(i),
-                    karvelo::BlockFeld(zeilen, static_cast<int32_t>(i)), f.wert);
-  }
-  return t;
+  const std::string offen = OffeneAnkerwerte(
+      p, *p.PKE[static_cast<std::size_t>(p.GetErgaenzterAnker() == 0 ? 1 : 0)], zeilen, start);
+  return offen.empty() ? t : t + "; " + offen;
+}
+
+std::string FamilieNichtGegeben(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
+                                int32_t start) {
+  if (p.GetAnkerErgaenzt() || p.PKE.empty()) return {};
+  return OffeneAnkerwerte(p, *p.PKE.front(), zeilen, start);
 }

@@ -134,8 +134,8 @@ void Anhaengen(std::string& hinweis, const std::string& satz) {
 }  // namespace
 }  // namespace karvelo
 
-std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& zeilen,
-                             int32_t start) {
+std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& /*zeilen*/,
+                             int32_t /*start*/) {
   const float H = p.GetHoehe();
   bool abseits = false;
   for (int32_t z = TFertigteilHZ::kDZo1; z <= TFertigteilHZ::kDZu2; ++z) {
@@ -146,26 +146,11 @@ std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& z
   // The bounds the panel as the file held it breaks (recalculated by its
   // reader), to name those the edge breaks besides.
   const std::vector<TBaumangel> vorher = p.Baumaengel();
-  const std::vector<int32_t> bewegt = p.RandteileAnsRand();
+  p.RandteileAnsRand();
   p.Neuberechnen();
-  static constexpr const char* kTeil[] = {"PKH1", "PKH2", "DZo1", "DZo2", "DZu1", "DZu2"};
-  const std::vector<std::string> geschrieben = karvelo::AlsDateiZeilen(p.SpeicherText());
-  // A part's height is the third line after its key (its class, its X).
-  const auto hoehe = [](const std::vector<std::string>& block, const std::string& key) {
-    const auto it = std::find(block.begin(), block.end(), key);
-    return it == block.end() || block.end() - it <= 3
-               ? -1
-               : static_cast<int32_t>(it - block.begin()) + 3;
-  };
+  // The heights moved are named by the reader as every value the opened
+  // panel writes otherwise than the file; here the bounds the edge breaks.
   std::vector<std::string> teile;
-  for (const int32_t z : bewegt) {
-    const std::string key = std::string("$") + kTeil[z];
-    const int32_t i = hoehe(zeilen, key), g = hoehe(geschrieben, key);
-    if (i < 0 || g < 0) continue;
-    teile.push_back(karvelo::meldung::WertGeaendert(start + i, std::string(kTeil[z]) + ".PosY",
-                                                    geschrieben[static_cast<std::size_t>(g)],
-                                                    zeilen[static_cast<std::size_t>(i)]));
-  }
   std::vector<std::string> maengel;
   for (const TBaumangel& m : p.Baumaengel()) {
     const bool schon = std::any_of(vorher.begin(), vorher.end(), [&m](const TBaumangel& v) {

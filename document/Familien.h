@@ -54,12 +54,14 @@ std::string FamilieNachLaden(TSchieneFertigteil& e, const std::vector<std::strin
 // dowel, a tooth anchor on the outer face) but stands inside the panel, as
 // an earlier version wrote one after "Pos. anpassen", is put on its edge
 // (TFertigteilHZ::RandteileAnsRand) and the panel recalculated. Returns
-// what changed, in the user's language: each position moved by the line
-// of `zeilen` (the panel's block as the file holds it, whose key is file
-// line `start`) with both values, and every bound of the layout the panel
-// breaks now and did not break as the file held it; "" for nothing.
+// every bound of the layout the panel breaks now and did not break as the
+// file held it, in the user's language; "" for nothing. The positions
+// moved the reader names with every other line the opened panel writes
+// otherwise than the file (NachLadenEndstandNennen).
 std::string FamilieNachLaden(TFertigteilHZ& p, const std::vector<std::string>& zeilen,
                              int32_t start);
+template <>
+struct karvelo::NachLadenEndstandNennen<TFertigteilHZ> : std::true_type {};
 // What a channel element read from a project file holds as read but fails
 // by (ObjektVermerk of Familie.h): a concrete class beyond the scope of EN
 // 1992-4:2018, named by its field and value; nothing otherwise.
@@ -107,6 +109,13 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
                                            std::vector<std::string> geschrieben);
 std::string FamilieErgaenzt(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
                             int32_t start);
+// The anchors' type and level of a restraint panel whose file gave none
+// ("-") and whose anchors the reader did not add (their positions are the
+// user's, FamilieErgaenzt names the rest): each "-" line of the first
+// anchor block with the default that stands for it, a state named on every
+// open; "" when both are given.
+std::string FamilieNichtGegeben(const TFertigteilEJ& p, const std::vector<std::string>& zeilen,
+                                int32_t start);
 // What a new panel on hangers writes whose supports are of the classes the
 // block `zeilen` names on the line after each support's key (a dowel, a
 // tooth anchor, a wind anchor, a compression-tension anchor), as file

@@ -530,11 +530,11 @@ std::string TextNichtSpeicherbar(std::string_view zeile, std::size_t max) {
   return F(9259, {meldung::Kurz(zeile), IntText(static_cast<int64_t>(max))});
 }
 
-std::string BeiwertFehltText(int32_t zeile, const std::string& feld, bool lasten) {
+std::string BeiwertFehltText(int32_t zeile, const std::string& feld) {
   // The coefficient by its side: c_pe,1 of the suction side is the
   // suction coefficient.
   const std::string beiwert = T(feld == "c_pe1_Sog" ? 9890 : 9889);
-  return F(9260, {IntText(zeile), FeldWorte(feld), F(lasten ? 9733 : 9732, {beiwert})});
+  return F(9260, {IntText(zeile), FeldWorte(feld), F(9732, {beiwert})});
 }
 
 std::string QpNichtGegebenText(int32_t zeile) {

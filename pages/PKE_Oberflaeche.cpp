@@ -367,15 +367,35 @@ TPKEAnkerwerte PKE_Ankerwerte(const TFertigteilEJ& P) {
 
 std::string PKE_AngleichMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P) {
   if (Vorher.empty()) return {};
-  // The fields whose values differed: the page showed the first anchor's.
-  const auto verschieden = [&Vorher](std::size_t f) {
-    if (EigenerWert(Vorher[0][f].Feld)) return false;
-    return std::any_of(Vorher.begin(), Vorher.end(), [&](const std::vector<TPKEAnkerwert>& a) {
-      return a[f].Genau != Vorher[0][f].Genau;
+  const TPKEAnkerwerte nachher = PKE_Ankerwerte(P);
+  if (nachher.empty()) return {};
+  // The page shows the first anchor's values. A change is named where the
+  // anchors differed before (the page did not show the others' values), and
+  // where an anchor now holds another value than the page shows: the same
+  // step can give anchors of their own air gaps or minimum lengths
+  // different lengths, and the verdict may take either.
+  const auto verschieden = [](const TPKEAnkerwerte& w, std::size_t f) {
+    return std::any_of(w.begin(), w.end(), [&](const std::vector<TPKEAnkerwert>& a) {
+      return f < a.size() && a[f].Genau != w[0][f].Genau;
     });
   };
-  const std::string t = Aenderungen(Vorher, PKE_Ankerwerte(P), verschieden);
-  return t.empty() ? t : Zeichenkette(9605) + t;
+  bool jetztVerschieden = false;
+  std::string t;
+  for (std::size_t i = 0; i < Vorher.size() && i < nachher.size(); ++i) {
+    for (std::size_t f = 0; f < Vorher[i].size() && f < nachher[i].size(); ++f) {
+      const TPKEAnkerwert& a = Vorher[i][f];
+      const TPKEAnkerwert& b = nachher[i][f];
+      if (a.Genau == b.Genau || EigenerWert(a.Feld)) continue;
+      const bool anders = f < nachher[0].size() && b.Genau != nachher[0][f].Genau;
+      if (!anders && !verschieden(Vorher, f)) continue;
+      jetztVerschieden = jetztVerschieden || verschieden(nachher, f);
+      const std::string feld = FeldWorte("PKE" + std::to_string(i) + "." + a.Feld);
+      t += "\n" + ReplaceAll(ReplaceAll(ReplaceAll(Zeichenkette(9724), "%1", feld), "%2", b.Text),
+                             "%3", a.Text);
+    }
+  }
+  if (t.empty()) return t;
+  return Zeichenkette(jetztVerschieden ? 9625 : 9605) + t;
 }
 
 std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P) {

@@ -97,10 +97,14 @@ struct TPKEAnkerwert {
 using TPKEAnkerwerte = std::vector<std::vector<TPKEAnkerwert>>;
 TPKEAnkerwerte PKE_Ankerwerte(const TFertigteilEJ& P);
 
-// A step wrote the anchors' data into every anchor: where the anchors held
-// different values of a field before (the page showed the first one's),
-// every anchor whose value of it changed, "„Einspannanker 2: Betondeckung
-// der Bewehrung“: 2,5 cm statt 5,7 cm", after string 9605; "" otherwise.
+// A step wrote the anchors' data into every anchor: every anchor whose value
+// of a field changed where the anchors held different values of it before
+// (the page showed the first one's), or where the anchor now holds another
+// value than the first one (an anchor of its own air gap or minimum length
+// takes another length), "„Einspannanker 2: Betondeckung der Bewehrung“:
+// 2,5 cm statt 5,7 cm"; after string 9625 where the anchors now hold
+// different values of a field named, else after 9605; "" where nothing is
+// named.
 std::string PKE_AngleichMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P);
 // A new size of a panel on more than two anchors moved anchors (the page
 // shows the places of two): every anchor whose place changed, with its

@@ -128,8 +128,11 @@ void TDruckschraube::MaszeSetzen(const std::string& Typ) {
   const Gewinde& g = *GewindeVon(GewindeVonTyp(t));
   const bool lang = t <= 16 && t % 2 == 0;
 
+  // A coupling's data belong to series 3 alone: a screw of another series
+  // keeps none of them, its screw-in depth included (no file holds it).
   SKV_Laenge = 0;
   SKV_MinSchraubtiefe = 0;
+  SKV_Schraubtiefe = 0;
   DS3_Einbindetiefe = 0;
   Huelse_Laenge = 0;
   Huelse_Einschraubtiefe_Min = 0;

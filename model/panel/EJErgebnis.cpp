@@ -61,6 +61,9 @@ namespace {
 // The anchor the reader added as the mirror image of the first, named by
 // the rule until the user confirms the positions.
 constexpr int32_t kErgaenzt = 9602;
+// The anchors' type or load level not given (the file held none): the
+// reader's default stands in for it until the user sets it.
+constexpr int32_t kNichtGegeben = 9629;
 
 // The utilisations (indices 0 to 8) whose verdict fails.
 std::vector<int32_t> Versagt(const std::array<float, 9>& u) {
@@ -296,6 +299,10 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
                                            : static_cast<int32_t>(p.PKE.size()) - 1;
   }
   VerdikteBilden(r, jeU, maengelAnker, p.PKE.size(), ergaenzt);
+  if (!r.AnkerErgaenzt && (p.GetAnkertypOffen() || p.GetLaststufeOffen())) {
+    for (TPKEVerdikt& v : r.AnkerVerdikte) v.Regeln.push_back(kNichtGegeben);
+    r.Verdikt.Regeln.push_back(kNichtGegeben);
+  }
   // The overview light is the panel's verdict; the profile light that of
   // the anchors' profiles: their utilisations and rules, and of their
   // bounds the spacing and the side edges.
@@ -322,10 +329,9 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.WindHinweis = p.WindHinweis();
   r.Hinweis = MaengelSaetze(r.Baumaengel);
   r.Hinweis += r.HinweisOhneMaengel;
-  if (r.AnkerErgaenzt) {
-    // Both anchors the reader's: their type and level wait as well, and so
-    // does each of them the user has not set.
-    const int32_t id = p.ErgaenztHinweisId();
+  if (const int32_t id = p.ErgaenztHinweisId(); id != 0) {
+    // Anchors the reader added wait for their positions, and their type and
+    // level as well where the user has not set each.
     r.Hinweis.Id(id);
     r.HinweisOhneMaengel.Id(id);
   }

@@ -37,7 +37,8 @@ struct TPKEVerdikt {
   // TPKEErgebnis::Baumaengel, in their order.
   std::vector<std::size_t> Maengel;
   // The rules it breaks, by the string id of their name: 9602, an anchor
-  // the reader added whose position the user has not yet confirmed.
+  // the reader added whose position the user has not yet confirmed; 9629,
+  // the anchors' type or load level not given (the reader's default).
   std::vector<int32_t> Regeln;
 
   bool Faellt() const { return !Zeilen.empty() || !Maengel.empty() || !Regeln.empty(); }

@@ -391,16 +391,17 @@ class TFertigteilEJ : public TFertigteil {
   // (GetVorgabeAnker), without any anchor block: the panel as it was read,
   // which opens completed again, asking for what its first open asked. The
   // type and the level while they are the reader's (GetAnkertypOffen,
-  // GetLaststufeOffen) are written "-", not given, so that they are asked
-  // for again.
+  // GetLaststufeOffen) are written "-", not given, in every anchor block,
+  // so that they are asked for again.
   std::vector<std::string> SpeicherText() const override;
   // Reads a section into this new panel. The anchors follow the "$PKE"
   // blocks; with fewer than two, the panel keeps its first anchor (or a new
   // one at the default place) and adds its mirror image, and
   // GetAnkerErgaenzt reports it. A first anchor block whose type or level
   // is "-" (not given) gives the anchor the default one, which stays the
-  // reader's; a "-" there in a panel of two anchor blocks, or in a later
-  // anchor block, is left for the anchor's reader (which refuses it). Ends
+  // reader's, and so does a "-" there in a later anchor block, as the
+  // writer writes them alike; a "-" in a later block where the first one
+  // gives a value is left for the anchor's reader (which refuses it). Ends
   // with Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
   // True when the last Laden had to add anchors, until the user confirms
@@ -410,12 +411,12 @@ class TFertigteilEJ : public TFertigteil {
   // The index of the anchor the last Laden added while it is unconfirmed
   // (the mirror image of the file's anchor, on its other side); −1 else.
   int32_t GetErgaenzterAnker() const { return AnkerErgaenzt ? ErgaenzterAnker : -1; }
+  // The positions are the user's; the type and the level the reader gave
+  // stay asked for until the user sets each (GetAnkertypOffen).
   void AnkerErgaenzungQuittieren() {
     AnkerErgaenzt = false;
     ErgaenzterAnker = -1;
     VorgabeAnker = false;
-    TypOffen = false;
-    StufeOffen = false;
   }
   // True while the last Laden found no anchor block at all and the anchors'
   // values (type, level, length, ...) are the defaults it gave them, until
@@ -428,9 +429,10 @@ class TFertigteilEJ : public TFertigteil {
   void AnkerwerteBestaetigen() { VorgabeAnker = false; }
   // True while the anchors' type (level) is the default the last Laden gave
   // them, the file holding none, until the user sets it
-  // (AnkertypBestaetigen, LaststufeBestaetigen) or confirms the positions.
-  bool GetAnkertypOffen() const { return AnkerErgaenzt && TypOffen; }
-  bool GetLaststufeOffen() const { return AnkerErgaenzt && StufeOffen; }
+  // (AnkertypBestaetigen, LaststufeBestaetigen); confirming the positions
+  // leaves it asked for.
+  bool GetAnkertypOffen() const { return TypOffen; }
+  bool GetLaststufeOffen() const { return StufeOffen; }
   // The user set the anchors' type (level): a value of the anchors
   // (AnkerwerteBestaetigen), and no longer the reader's.
   void AnkertypBestaetigen() {
@@ -447,11 +449,13 @@ class TFertigteilEJ : public TFertigteil {
   // text for the page's note and the save's message: type, level and
   // positions to confirm (9604, or 9612 where the file held one anchor),
   // the type or the level still the default (9613, 9614), or only the
-  // positions (9601); 0 when no anchor was added.
+  // positions (9601); with the positions confirmed, the type and the level
+  // still the default (9626), the type (9627) or the level (9628); 0 when
+  // nothing waits.
   int32_t ErgaenztHinweisId() const {
-    if (!AnkerErgaenzt) return 0;
     const bool typ = GetAnkertypOffen();
     const bool stufe = GetLaststufeOffen();
+    if (!AnkerErgaenzt) return typ && stufe ? 9626 : typ ? 9627 : stufe ? 9628 : 0;
     if (typ && stufe) return GetAnkerAusDatei() ? 9612 : 9604;
     if (typ) return 9613;
     if (stufe) return 9614;
@@ -497,7 +501,4 @@ class TFertigteilEJ : public TFertigteil {
   // no anchor block, or "-" for it.
   bool TypOffen = false;
   bool StufeOffen = false;
-  // The block being read holds at most one anchor block: only then may the
-  // first anchor's type and level stand as not given ("-").
-  bool EinAnkerblock = false;
 };

@@ -36,8 +36,8 @@ std::vector<std::string> TFertigteilEJ::SpeicherText() const {
     if (ergaenzt && static_cast<int32_t>(i) == ErgaenzterAnker) continue;
     z.push_back("$PKE" + karvelo::IntText(n++));
     std::vector<std::string> b = PKE[i]->SpeicherText();
-    if (ergaenzt && TypOffen) b.at(TEinspannAnker::kTypZeile) = "-";
-    if (ergaenzt && StufeOffen) b.at(TEinspannAnker::kStufeZeile) = "-";
+    if (TypOffen) b.at(TEinspannAnker::kTypZeile) = "-";
+    if (StufeOffen) b.at(TEinspannAnker::kStufeZeile) = "-";
     z.insert(z.end(), b.begin(), b.end());
   }
   return z;
@@ -68,14 +68,6 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   TypOffen = false;
   StufeOffen = false;
   if (s.empty() || s[0] != "$Platte") return;
-  // The writer leaves type and level not given only in a panel it writes
-  // with one anchor block; beside a second one "-" is a text that is no
-  // value and refuses the panel by its own line, as any such text.
-  const auto ankerblock = [](const std::string& z) {
-    return z.size() > 4 && z.compare(0, 4, "$PKE") == 0 &&
-           std::all_of(z.begin() + 4, z.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  EinAnkerblock = std::count_if(s.begin(), s.end(), ankerblock) <= 1;
   TFertigteil::Laden(s);
 
   const std::size_t l = static_cast<std::size_t>(AnkerGelesen);
@@ -123,21 +115,27 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
       PKE.resize(i + 1);
       PKE[i] = std::make_unique<TEinspannAnker>();
     }
-    // The first anchor's type and level not given ("-", a panel saved
-    // before the user chose them): the anchor keeps its default, which
-    // stays to be asked for (section line k + 1 holds block line k).
-    // Only those two lines are replaced: every other line is read where it
-    // lies, so that the file's table of values that are no number judges it.
-    std::vector<std::pair<int32_t, std::string>> zeilen;
-    if (i == 0 && EinAnkerblock) {
-      const int32_t typ = TEinspannAnker::kTypZeile + 1;
-      const int32_t stufe = TEinspannAnker::kStufeZeile + 1;
-      TypOffen = d.size() > typ && d.line(typ) == "-";
-      StufeOffen = d.size() > stufe && d.line(stufe) == "-";
-      if (TypOffen) zeilen.emplace_back(typ, PKE[i]->GetAnkerTyp(true));
-      if (StufeOffen) zeilen.emplace_back(stufe, karvelo::IntText(PKE[i]->GetLaststufe()));
+    // The anchors' type and level not given ("-", a panel saved before the
+    // user chose them): the first block says so, every block alike; each
+    // anchor keeps its default, which stays to be asked for (section line
+    // k + 1 holds block line k). A "-" where the first block gives a value
+    // is left for the anchor's reader. Only those two lines are replaced:
+    // every other line is read where it lies, so that the file's table of
+    // values that are no number judges it.
+    const int32_t typ = TEinspannAnker::kTypZeile + 1;
+    const int32_t stufe = TEinspannAnker::kStufeZeile + 1;
+    const bool typStrich = d.line(typ) == "-";
+    const bool stufeStrich = d.line(stufe) == "-";
+    if (i == 0) {
+      TypOffen = typStrich;
+      StufeOffen = stufeStrich;
     }
-    const bool ersetzt = i == 0 && (TypOffen || StufeOffen);
+    const bool typNicht = TypOffen && typStrich;
+    const bool stufeNicht = StufeOffen && stufeStrich;
+    std::vector<std::pair<int32_t, std::string>> zeilen;
+    if (typNicht) zeilen.emplace_back(typ, PKE[i]->GetAnkerTyp(true));
+    if (stufeNicht) zeilen.emplace_back(stufe, karvelo::IntText(PKE[i]->GetLaststufe()));
+    const bool ersetzt = typNicht || stufeNicht;
     TeilLaden(*PKE[i], ersetzt ? d.mitErsetzt(zeilen) : d, PlattenName,
               key.substr(key.find("$PKE") + 1));
     ++AnkerGelesen;

@@ -48,7 +48,12 @@ TEST_F(EigeneRundungTest, ThreePlaceFilesOpenWithoutANoteOnTheirOwnRounding) {
         d.AusText(karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + datei), datei);
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-    EXPECT_FALSE(Contains(hinweise, "aus der Datei")) << hinweise;
+    // The support wind loads of a panel whose suction coefficient the file
+    // does not give („N5 Loggia“ of hz/nachweise.krv) open as no number,
+    // named as such: no rounding of the file's.
+    EXPECT_FALSE(Contains(karvelo::ReplaceAll(hinweise, ": - statt 0,000 aus der Datei", ""),
+                          "aus der Datei"))
+        << hinweise;
   }
 }
 

@@ -329,16 +329,31 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
       }
     }
     // Confirmed and saved, it holds both anchors and reads back without a
-    // note.
+    // note; where the file held no anchor, their type and level are still
+    // the reader's, saved as not given in both blocks and named by the
+    // first one's lines.
     (*it)->AnkerErgaenzungQuittieren();
     karvelo::Dokument h(Detailnamen::AusDatei);
     const karvelo::DateiErgebnis b = h.AusText(d.DateiText(), "b.krv");
     ASSERT_TRUE(b.Ok()) << b.Meldung;
-    EXPECT_TRUE(b.Hinweise.empty()) << ::testing::PrintToString(b.Hinweise);
+    if (f.beide) {
+      ASSERT_EQ(b.Hinweise.size(), 1u) << ::testing::PrintToString(b.Hinweise);
+      for (const char* feld : {"Ankertyp", "Laststufe"}) {
+        EXPECT_NE(
+            b.Hinweise[0].find(std::string("(Einspannanker 1: ") + feld + "): „-“, nicht gegeben"),
+            std::string::npos)
+            << b.Hinweise[0];
+      }
+      EXPECT_EQ(b.Hinweise[0].find("Einspannanker 2"), std::string::npos) << b.Hinweise[0];
+    } else {
+      EXPECT_TRUE(b.Hinweise.empty()) << ::testing::PrintToString(b.Hinweise);
+    }
     const auto r = std::find_if(h.FE.Objekte.begin(), h.FE.Objekte.end(),
                                 [&f](const auto& x) { return x->PlattenName == f.platte; });
     ASSERT_NE(r, h.FE.Objekte.end());
     EXPECT_FALSE((*r)->GetAnkerErgaenzt());
+    EXPECT_EQ((*r)->GetAnkertypOffen(), f.beide);
+    EXPECT_EQ((*r)->GetLaststufeOffen(), f.beide);
     EXPECT_EQ((*r)->SpeicherText(), p.SpeicherText());
   }
 }

@@ -227,9 +227,16 @@ TEST_F(OhneZahlFelderTest, ADashStandsOnlyWhereTheWriterWritesOneInEveryFormat) 
         // As "x9", or named by its own line as no number where "x9" is
         // named by a line it shifts (a diameter the sleeve then does not
         // fit).
+        // The first anchor block's level "-" is the level not given (the
+        // writer writes it so while the user has not set it): the anchor
+        // takes the default level, and a block whose other values belong
+        // to another level is refused by that line.
+        const bool stufe = feld == "PKE0.Laststufe" && std::string_view(ohne) == "-";
+        if (stufe && g.Abgelehnt.empty()) continue;
         const bool eigeneZeile =
-            Contains(g.Abgelehnt, "Zeile " + std::to_string(i + 1) + " (") &&
-            Contains(g.Abgelehnt, std::string("„") + ohne + "“ ist keine Zahl");
+            (Contains(g.Abgelehnt, "Zeile " + std::to_string(i + 1) + " (") &&
+             Contains(g.Abgelehnt, std::string("„") + ohne + "“ ist keine Zahl")) ||
+            (stufe && Contains(g.Abgelehnt, "Zeile " + std::to_string(i + 1) + ": "));
         EXPECT_TRUE(g.Abgelehnt == karvelo::ReplaceAll(text.Abgelehnt, "x9", ohne) ||
                     (eigeneZeile && !text.Abgelehnt.empty()))
             << g.Abgelehnt << "\n\"x9\": " << text.Abgelehnt;

@@ -377,8 +377,11 @@ TEST_F(NichtGegebenTest, ARestraintFileWithValuesNotGivenOpensNamingThemAsItsSta
 
 // A file an older version wrote in zone "Sonstige" without coefficients
 // (computed as 0) opens with the coefficients not given: the panel's wind
-// loads are no number, the note names the lines, and the panel fails
-// until they are entered.
+// loads are no number, and so are the support loads the file held from
+// that 0, each line named with the file's value; the panel fails until
+// they are entered, and the save writes what the note named, nothing else.
+// Regression: the note said the support loads stayed as the file held
+// them, and the save then wrote "-" in their lines unnamed.
 TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   std::vector<std::string> z = karvelo::DateiZeilen(Beispiel("fassade.krv"));
   // Panel 0's block: the zone on line 38, q_p on 40, c_pe,1 on 41 and 42.
@@ -393,13 +396,34 @@ TEST_F(NichtGegebenTest, AFileWithoutTheCoefficientsOpensWithThemNotGiven) {
   EXPECT_TRUE(Contains(hinweise,
                        "Zeile 41 (c_pe,1 Sog): der Sogbeiwert ist in Windlastzone "
                        "„Sonstige“ nicht eingegeben; bis er eingegeben ist, sind die Windlasten "
-                       "keine Zahl, und die Auflagerlasten bleiben, wie die Datei sie mit dem "
-                       "Beiwert 0 hielt"))
+                       "keine Zahl und die Platte ist nicht nachgewiesen"))
       << hinweise;
   EXPECT_TRUE(Contains(hinweise, "Zeile 42 (c_pe,1 Druck)")) << hinweise;
+  EXPECT_FALSE(Contains(hinweise, "bleiben")) << hinweise;
   ASSERT_EQ(d.FT.Anzahl(), 7);
   EXPECT_TRUE(PKH_Ergebnis(d.FT[0]).Verdikt[kPKHObenOrt].Faellt);
   EXPECT_TRUE(std::isnan(d.FT[0].GetWindDruck()));
+  // Every line the save writes otherwise than the file is named with both
+  // values, and only those.
+  const std::vector<std::string> gespeichert = karvelo::DateiZeilen(d.DateiText());
+  ASSERT_EQ(gespeichert.size(), z.size());
+  int32_t anders = 0;
+  for (std::size_t i = 0; i < z.size(); ++i) {
+    if (gespeichert[i] == z[i]) continue;
+    ++anders;
+    EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(i + 1) + " (")) << i + 1;
+    EXPECT_TRUE(Contains(hinweise, ": " + gespeichert[i] + " statt " + z[i] + " aus der Datei"))
+        << i + 1 << ": " << gespeichert[i] << " / " << z[i] << "\n"
+        << hinweise;
+  }
+  EXPECT_GT(anders, 0);
+  // Opened again, the loads are as the save wrote them: only the state.
+  karvelo::Dokument wieder;
+  const karvelo::DateiErgebnis w = wieder.AusText(d.DateiText(), "fassade.krv");
+  ASSERT_TRUE(w.Ok()) << w.Meldung;
+  const std::string nochmal = karvelo::Join(w.Hinweise, "\n");
+  EXPECT_FALSE(Contains(nochmal, "aus der Datei")) << nochmal;
+  EXPECT_TRUE(Contains(nochmal, "Zeile 41 (c_pe,1 Sog)")) << nochmal;
 }
 
 // A project of mixed wind zones (from a file): a terrain chosen on one

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Sprache.h"
 #include "core/Text.h"
 #include "dialoglogik/DialogAufrufe.h"
+#include "document/ProjektDatei.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/FertigteilEJ.h"
 #include "pages/Bedienung.h"
@@ -157,6 +159,141 @@ TEST_F(PKE_AnkerwerteTest, AValueForTheAnchorsGoesIntoEachAndNamesTheAnchorsItCh
     for (const std::string& n : f.nichtGenannt) EXPECT_FALSE(Contains(r.Meldung, n)) << r.Meldung;
     if (f.genannt.empty()) {
       EXPECT_EQ(r.Meldung, "");
+    }
+  }
+}
+
+// Two anchors of one length whose air gaps are their own (100 and 160 mm, a
+// file may hold them): a step gives them different lengths, as each one's
+// minimum or standard length for its air gap. The page shows the first
+// anchor's; the message names the second one's new length, which the page
+// does not show and the verdict may take, though the anchors agreed before.
+TEST_F(PKE_AnkerwerteTest, AStepThatGivesTheAnchorsDifferentValuesNamesTheOnesThePageDoesNotShow) {
+  struct Fall {
+    const char* was;
+    std::function<TFolgen(PKE_AnkerwerteTest&)> schritt;
+    const char* erste;
+    const char* zweite;
+  };
+  const Fall faelle[] = {
+      {"cover typed",
+       [](PKE_AnkerwerteTest& t) { return t.Tippen("TE_PKE_BetondeckungInnen", "6"); }, "390",
+       "415"},
+      {"type chosen",
+       [](PKE_AnkerwerteTest& t) { return t.Bedienen("CB_PKE_Ankertyp", Item(2, "PK-EA")); }, "450",
+       "600"},
+      {"load level chosen",
+       [](PKE_AnkerwerteTest& t) { return t.Bedienen("CB_PKE_Profiltyp", Item(4, "5")); }, "600",
+       "750"},
+      {"automatic choice",
+       [](PKE_AnkerwerteTest& t) { return t.Bedienen("Btn_PKE_Laststufe", TBedienEreignis{}); },
+       "450", "600"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ed_.Projekt().FE.Objekte.front() = std::make_unique<TFertigteilEJ>();
+    P().PKE[1]->SetLuftschicht(160);
+    for (const auto& a : P().PKE) a->SetLaenge(390);
+    const TFolgen r = f.schritt(*this);
+    EXPECT_EQ(Runden(P().PKE[0]->GetLaenge(), 0), f.erste);
+    EXPECT_EQ(Runden(P().PKE[1]->GetLaenge(), 0), f.zweite);
+    EXPECT_TRUE(Contains(r.Meldung,
+                         "„Einspannanker 2: Länge“: " + std::string(f.zweite) + " mm statt 390 mm"))
+        << r.Meldung;
+    EXPECT_TRUE(Contains(r.Meldung, "Die Einspannanker halten hier jetzt verschiedene Werte"))
+        << r.Meldung;
+    // The first anchor's values are the page's own, and the anchors agree
+    // on every other value.
+    EXPECT_FALSE(Contains(r.Meldung, "Einspannanker 1")) << r.Meldung;
+    EXPECT_FALSE(Contains(r.Meldung, "Einspannanker 2: Ankertyp")) << r.Meldung;
+    EXPECT_FALSE(Contains(r.Meldung, "Einspannanker 2: Laststufe")) << r.Meldung;
+  }
+}
+
+// A restraint panel read without anchor blocks: the reader gives its
+// anchors the default type PK-EJ and level 1, which are asked for. A typed
+// anchor position makes the positions the user's, not the type and the
+// level: saved, every anchor block holds them as not given ("-"), and the
+// project opens with them asked for, named, the panel failing, until the
+// user sets each.
+TEST_F(PKE_AnkerwerteTest, APositionTypedLeavesTheReadersTypeAndLevelAskedForUntilEachIsSet) {
+  std::vector<std::string> block = TFertigteilEJ().SpeicherText();
+  block.erase(std::find(block.begin(), block.end(), "$PKE0"), block.end());
+  P().Laden(block);
+  ASSERT_TRUE(P().GetVorgabeAnker());
+  std::string datei = ed_.Projekt().DateiText();
+  // Type and level of each anchor block as the saved file holds them.
+  const auto gespeichert = [](const std::string& text) {
+    const std::vector<std::string> z = karvelo::DateiZeilen(text);
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      if (z[i].rfind("$PKE", 0) != 0) continue;
+      r.push_back(z.at(i + 1 + TEinspannAnker::kTypZeile) + " " +
+                  z.at(i + 1 + TEinspannAnker::kStufeZeile));
+    }
+    return r;
+  };
+  const auto oeffnen = [this](const std::string& text) {
+    const karvelo::DateiErgebnis e = ed_.Projekt().AusText(text, "bruestung.krv");
+    EXPECT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_EQ(ed_.Projekt().FE.Anzahl(), 1);
+    return karvelo::Join(e.Hinweise, "\n");
+  };
+  const std::string typZeile = "(Einspannanker 1: Ankertyp): „-“, nicht gegeben";
+  const std::string stufeZeile = "(Einspannanker 1: Laststufe): „-“, nicht gegeben";
+  struct Schritt {
+    const char* was;
+    std::function<TFolgen(PKE_AnkerwerteTest&)> schritt;
+    bool typOffen, stufeOffen;
+    int32_t hinweis;  // the note's string while something waits, else 0
+    std::vector<std::string> bloecke;
+  };
+  const Schritt schritte[] = {
+      {"left position typed",
+       [](PKE_AnkerwerteTest& t) { return t.Tippen("TE_PKE_AnkerPos1", "50"); },
+       true,
+       true,
+       9626,
+       {"- -", "- -"}},
+      {"type chosen",
+       [](PKE_AnkerwerteTest& t) { return t.Bedienen("CB_PKE_Ankertyp", Item(0, "PK-E")); },
+       false,
+       true,
+       9628,
+       {"PK-E -", "PK-E -"}},
+      {"level chosen",
+       [](PKE_AnkerwerteTest& t) { return t.Bedienen("CB_PKE_Profiltyp", Item(2, "3")); },
+       false,
+       false,
+       0,
+       {"PK-E 3", "PK-E 3"}},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.was);
+    oeffnen(datei);
+    s.schritt(*this);
+    EXPECT_FALSE(P().GetAnkerErgaenzt());
+    EXPECT_EQ(P().GetAnkertypOffen(), s.typOffen);
+    EXPECT_EQ(P().GetLaststufeOffen(), s.stufeOffen);
+    datei = ed_.Projekt().DateiText();
+    EXPECT_EQ(gespeichert(datei), s.bloecke);
+    // Opened again: as it was saved, what waits named and failing.
+    const std::string hinweise = oeffnen(datei);
+    EXPECT_EQ(P().GetAnkertypOffen(), s.typOffen);
+    EXPECT_EQ(P().GetLaststufeOffen(), s.stufeOffen);
+    EXPECT_EQ(Runden(P().PKE[0]->GetPosX(), 0), "1000");
+    EXPECT_EQ(Contains(hinweise, typZeile), s.typOffen) << hinweise;
+    EXPECT_EQ(Contains(hinweise, stufeZeile), s.stufeOffen) << hinweise;
+    const TPKEErgebnis r = PKE_Ergebnis(P(), 100);
+    if (s.hinweis != 0) {
+      EXPECT_TRUE(r.Verdikt.Faellt());
+      EXPECT_TRUE(Contains(r.Hinweis.Text(karvelo::kDeutsch), GetStringFromResource(s.hinweis, 0)))
+          << r.Hinweis.Text(karvelo::kDeutsch);
+      EXPECT_TRUE(Contains(karvelo::Join(ed_.Projekt().NichtNachgewiesen(), "\n"),
+                           GetStringFromResource(s.hinweis, 0)));
+    } else {
+      EXPECT_FALSE(Contains(hinweise, "nicht gegeben")) << hinweise;
+      EXPECT_TRUE(ed_.Projekt().NichtNachgewiesen().empty());
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "dialoglogik/DialogAufrufe.h"
 #include "dialoglogik/FT_TypLogik.h"
 #include "dialoglogik/ZahnhalteAnkerLogik.h"
+#include "document/ProjektDatei.h"
 #include "model/panel/Baumangel.h"
 #include "model/panel/FertigteilHZ.h"
 #include "pages/Bedienung.h"
@@ -253,6 +255,59 @@ TEST_F(PKH_RandteileTest, AFileHoldingAnEdgePartOffItsEdgeOpensWithItOnItsEdgeNa
   wieder.Schliessen();
   std::error_code fehler;
   std::filesystem::remove_all(ordner, fehler);
+}
+
+// The same panel with only its upper left tooth anchor 150 mm inside (850
+// of 1000 mm), its partner on the edge, as a file edited by hand holds it:
+// opening puts it on the edge. The note names what the opened project holds
+// otherwise than the file, that height alone, never what the reader held on
+// the way (the pair at one height, the support loads computed from it, a
+// height the edge leaves as the file held it), and the project saves with
+// that one line changed. Regression: the note listed 17 changes of the way
+// first ("850 statt 1000", seven support loads), then "1000 statt 1000".
+TEST_F(PKH_RandteileTest, AFileHoldingOneEdgePartOffItsEdgeNamesOnlyWhatTheOpenedProjectChanged) {
+  std::vector<std::string> datei;
+  {
+    karvelo::TProjektEditor ed;
+    ed.PKH_PlatteZeigen();
+    ed.AnkerNeu(Familie::HZ);
+    ed.Eingabe(Zeile("TE_FTGeo_Breite"), "300");
+    ed.Eingabe(Zeile("TE_FTGeo_Hoehe"), "200");
+    Typen(ed, "ZW", "H1A", "DS");
+    ASSERT_TRUE(AufDemRand(ed.Projekt().FT.Aktuell(), Z::kDZo1));
+    datei = karvelo::DateiZeilen(ed.Projekt().DateiText());
+  }
+  // The upper left part's height: the third line after its key.
+  const auto key = std::find(datei.begin(), datei.end(), "$DZo1");
+  ASSERT_LT(key + 3, datei.end());
+  const auto zeile = static_cast<std::size_t>(key + 3 - datei.begin());
+  ASSERT_EQ(datei[zeile], "1000");
+  datei[zeile] = "850";
+  karvelo::TProjektEditor ed;
+  const karvelo::DateiErgebnis e = ed.Projekt().AusText(karvelo::ZeilenAlsDatei(datei), "l.krv");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  const TFertigteilHZ& p = ed.Projekt().FT.Aktuell();
+  EXPECT_TRUE(AufDemRand(p, Z::kDZo1)) << p.DZo1().GetPosY();
+  const std::vector<std::string> nachher = karvelo::DateiZeilen(ed.Projekt().DateiText());
+  ASSERT_EQ(nachher.size(), datei.size());
+  std::vector<std::size_t> anders;
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i] != nachher[i]) anders.push_back(i);
+  }
+  EXPECT_EQ(anders, std::vector<std::size_t>{zeile});
+  ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+  const std::string& hinweis = e.Hinweise.front();
+  EXPECT_TRUE(Contains(hinweis, "Zeile " + std::to_string(zeile + 1) +
+                                    " (Abstützung oben links: Lage senkrecht): 1000 statt 850 "
+                                    "aus der Datei"))
+      << hinweis;
+  // One value named, and no other.
+  std::size_t genannt = 0;
+  for (std::size_t at = hinweis.find("aus der Datei"); at != std::string::npos;
+       at = hinweis.find("aus der Datei", at + 1)) {
+    ++genannt;
+  }
+  EXPECT_EQ(genannt, 1u) << hinweis;
 }
 
 // Random placing steps on one panel: the fastening types, the hanger
