@@ -57,7 +57,10 @@ void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
     a.Tipps[name] = orange ? VerdiktTipp(r, v) : std::string();
   };
   feld("TE_PKE_AnkerPos1", 0, kWaagerechtTexte);
-  feld("TE_PKE_AnkerPos3", 1, kWaagerechtTexte);
+  // "Anker rechts" is the last anchor of the list (the list runs in
+  // decreasing X), the outermost on the right however many stand between.
+  feld("TE_PKE_AnkerPos3", r.AnkerVerdikte.empty() ? 1 : r.AnkerVerdikte.size() - 1,
+       kWaagerechtTexte);
   feld("TE_A_PKE_d", 0, kSenkrechtTexte);
   // The thickness field: the panel's thickness bound (the panel's other
   // own bound, the handrail load's height, is no matter of the thickness).

@@ -49,7 +49,19 @@ karvelo::Textfolge TPKEErgebnis::AnkerZusatz() const {
 karvelo::Textfolge TPKEErgebnis::Grund() const {
   karvelo::Textfolge t;
   if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
-    t = Baumaengel[Verdikt.Maengel.front()].Kurzname();
+    // The first bound by name, and where the panel breaks it at more than
+    // one place (the spacing of two pairs of anchors), every one of them:
+    // a panel and its mirror image name the same bounds.
+    const TBaumangel& erster = Baumaengel[Verdikt.Maengel.front()];
+    t = erster.Kurzname();
+    for (std::size_t k = 1; k < Verdikt.Maengel.size(); ++k) {
+      const std::size_t m = Verdikt.Maengel[k];
+      if (m >= Baumaengel.size() || Baumaengel[m].Text != erster.Text || Baumaengel[m].Wo.Leer()) {
+        continue;
+      }
+      t.Wort(",");
+      t += Baumaengel[m].Wo;
+    }
   } else if (!Verdikt.Regeln.empty()) {
     t.Id(Verdikt.Regeln.front());
   }
@@ -175,7 +187,9 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.DickeOk = p.CheckDicke();
   const auto pos = p.AnkerPositionKontrolle();
   r.Anker1_X = pos[0][0];
-  r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
+  // The page's rows "Anker links" and "Anker rechts": the first and the
+  // last of the list, the outermost anchors (the list runs in decreasing X).
+  r.Anker2_X = pos.size() > 1 ? pos.back()[0] : true;
   // The height and the cover are edited for every anchor at once: their
   // fields stand for every anchor, whichever stands first.
   r.Anker1_Y = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[1]; });

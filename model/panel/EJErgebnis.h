@@ -58,7 +58,8 @@ struct TPKEErgebnis {
   bool AbstandOk = true;  // CheckAbstand (wall distance)
   bool DickeOk = true;    // CheckDicke
   // AnkerPositionKontrolle: horizontal position of the first and of the
-  // second anchor (each has its own edit), vertical position and
+  // last anchor of the list, the outermost two (each has its own edit,
+  // "Anker links" and "Anker rechts"), vertical position and
   // reinforcement cover of every anchor (one edit sets them all).
   bool Anker1_X = true, Anker2_X = true, Anker1_Y = true, Anker1_Deckung = true;
   bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
