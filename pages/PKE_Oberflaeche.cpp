@@ -303,7 +303,10 @@ TSeitenAnsicht PKE_AnkerNeuAnsicht(const TFertigteilEJ& P, const std::string& So
   // there shows nothing and takes nothing.
   a.Text("TE_PKE_AnkerPos1", erster ? Cm(RandAbstand(Rand::Links, B, erster->GetPosX())) : "");
   a.Text("TE_PKE_AnkerPos3", zweiter ? Cm(RandAbstand(Rand::Rechts, B, zweiter->GetPosX())) : "");
-  a.Text("TE_A_PKE_d", erster ? Cm(RandAbstand(Rand::Unten, H, erster->GetPosY())) : "");
+  // The height row writes every anchor; where a file gave them heights of
+  // their own it shows the lowest (the one the handrail load's height is
+  // measured from), whatever the order of the list.
+  a.Text("TE_A_PKE_d", erster ? Cm(RandAbstand(Rand::Unten, H, P.HolmBezugY())) : "");
   a.Aktiv["TE_PKE_AnkerPos1"] = erster != nullptr;
   a.Aktiv["TE_PKE_AnkerPos3"] = zweiter != nullptr;
   a.Aktiv["TE_A_PKE_d"] = erster != nullptr;
@@ -490,10 +493,9 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
   {
     TEingabe<TFertigteilEJ> e = RandabstandEingabe<TFertigteilEJ>(
         "TE_A_PKE_d", Rand::Unten, [](const TFertigteilEJ& p) { return p.GetHoehe(); },
-        [](const TFertigteilEJ& p) {
-          const TEinspannAnker* a = Anker(p, 0);
-          return a != nullptr ? a->GetPosY() : 0.0f;
-        },
+        // The lowest anchor's height, whatever its place in the list: the
+        // one the handrail load's height is measured from.
+        [](const TFertigteilEJ& p) { return p.HolmBezugY(); },
         [](TFertigteilEJ& p, float y) {
           if (p.PKE.empty()) return;
           p.SetAnkerPosY(y);

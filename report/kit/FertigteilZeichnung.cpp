@@ -135,9 +135,11 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
 
   // Part symbols in dark blue.
   QP.SetLineColor(0, 0, 0.6);
-  const float Y1 = FT.PKH1().GetPosY();
-  PKH_Front(Dok, QP, FT.PKH1(), vx(FT.PKH1()), vy(FT.PKH1()), H / 2 + Y1, Plan);
-  PKH_Front(Dok, QP, FT.PKH2(), vx(FT.PKH2()), vy(FT.PKH2()), H / 2 + Y1, Plan);
+  // Each hanger with its own height above the bottom edge (the two may
+  // stand at heights of their own).
+  for (const THaengezuganker* h : {&FT.PKH1(), &FT.PKH2()}) {
+    PKH_Front(Dok, QP, *h, vx(*h), vy(*h), H / 2 + h->GetPosY(), Plan);
+  }
   for (const auto& [a, b] : {std::pair<const TBauteil*, const TBauteil*>{&FT.DZo1(), &FT.DZo2()},
                              std::pair<const TBauteil*, const TBauteil*>{&FT.DZu1(), &FT.DZu2()}}) {
     PaarZeichnen<TDruckZugAnker>(

@@ -60,6 +60,7 @@ struct Zuordnung {
 // names places does not count.
 std::string Kanonisch(const std::string& text, const Zuordnung& z) {
   static const std::regex gruppe("Anker ([0-9]+(?:(?:/|, )[0-9]+)*)");
+  static const std::regex zahl("[0-9]+");
   std::vector<std::string> gruppen;
   std::string rest;
   auto anfang = text.cbegin();
@@ -70,8 +71,7 @@ std::string Kanonisch(const std::string& text, const Zuordnung& z) {
     const std::string zahlen = (*it)[1].str();
     const bool paar = zahlen.find('/') != std::string::npos;
     std::vector<int32_t> n;
-    for (std::sregex_iterator z2(zahlen.begin(), zahlen.end(), std::regex("[0-9]+")), e2; z2 != e2;
-         ++z2) {
+    for (std::sregex_iterator z2(zahlen.begin(), zahlen.end(), zahl), e2; z2 != e2; ++z2) {
       n.push_back(z.Von(std::stoi(z2->str())));
     }
     std::sort(n.begin(), n.end());
