@@ -153,13 +153,24 @@ TEingabe<TFertigteilEJ> AnkerPosition(std::string name, bool rechts) {
   auto setzen = [rechts](TFertigteilEJ& p, float x) {
     const auto i = ZeilenAnker(p, rechts);
     if (!i) return;
-    TEinspannAnker& a = *p.PKE[*i];
-    a.SetPosX(x);
+    // Every anchor at the row's place moves with it (two at one place stand
+    // one above the other): which of them the list names last decides
+    // nothing.
+    const float platz = p.PKE[*i]->GetPosX();
+    const auto stellen = [&](float neu) {
+      for (auto& a : p.PKE) {
+        if (a->GetPosX() == platz) a->SetPosX(neu);
+      }
+    };
+    stellen(x);
     // The anchors keep the centre of gravity between them: an anchor placed
     // beyond it goes 100 mm beside it on its own side.
     if (!p.CheckAnkerSchwerpunkt(100)) {
       const float xs = p.GetSchwerpunkt().X;
-      a.SetPosX(rechts ? xs - 100 : xs + 100);
+      const float neu = rechts ? xs - 100 : xs + 100;
+      for (auto& a : p.PKE) {
+        if (a->GetPosX() == x) a->SetPosX(neu);
+      }
     }
     p.AnkerErgaenzungQuittieren();
   };
@@ -414,9 +425,15 @@ std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteil
 std::string PKE_UeberholMeldung(const TFertigteilEJ& P, bool Rechts) {
   const auto i = ZeilenAnker(P, Rechts);
   if (!i || P.PKE.size() < 2) return {};
-  // The neighbour towards the middle of the list.
-  const std::size_t n = Rechts ? *i - 1 : *i + 1;
-  const float x = P.PKE[*i]->GetPosX(), xn = P.PKE[n]->GetPosX();
+  // The neighbour towards the middle of the list, past the anchors at the
+  // row's own place.
+  const float x = P.PKE[*i]->GetPosX();
+  std::size_t n = *i;
+  while (P.PKE[n]->GetPosX() == x) {
+    if (Rechts ? n == 0 : n + 1 == P.PKE.size()) return {};
+    n = Rechts ? n - 1 : n + 1;
+  }
+  const float xn = P.PKE[n]->GetPosX();
   if (!(Rechts ? x > xn : x < xn)) return {};
   const float B = P.GetBreite();
   const Rand rand = Rechts ? Rand::Rechts : Rand::Links;

@@ -44,12 +44,22 @@ using karvelo::PdfOpKind;
 // How the anchors of one list stand in another: Nummer[k] is the number
 // (1-based) that the anchor numbered k + 1 here has in the panel compared
 // with.
+// A text names an anchor by its place: anchors at one place (one above the
+// other) are named alike, by the first number among them (Platz, indexed by
+// the numbers of the panel compared with).
 struct Zuordnung {
   std::vector<int32_t> Nummer;
+  std::vector<int32_t> Platz;
   int32_t Von(int32_t k) const {
     return k >= 1 && static_cast<std::size_t>(k) <= Nummer.size()
                ? Nummer[static_cast<std::size_t>(k - 1)]
                : k;
+  }
+  int32_t PlatzVon(int32_t k) const {
+    const int32_t v = Von(k);
+    return v >= 1 && static_cast<std::size_t>(v) <= Platz.size()
+               ? Platz[static_cast<std::size_t>(v - 1)]
+               : v;
   }
 };
 
@@ -72,7 +82,7 @@ std::string Kanonisch(const std::string& text, const Zuordnung& z) {
     const bool paar = zahlen.find('/') != std::string::npos;
     std::vector<int32_t> n;
     for (std::sregex_iterator z2(zahlen.begin(), zahlen.end(), zahl), e2; z2 != e2; ++z2) {
-      n.push_back(z.Von(std::stoi(z2->str())));
+      n.push_back(z.PlatzVon(std::stoi(z2->str())));
     }
     std::sort(n.begin(), n.end());
     std::string g;
@@ -329,7 +339,15 @@ int32_t EinspannSpiegelVergleichen(const std::vector<std::string>& block,
     ADD_FAILURE() << "the mirror image holds " << m->PKE.size() << " anchors of " << n;
     return 0;
   }
+  // The places: the first number of the anchors at each PosX of the panel.
+  std::vector<int32_t> platz(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = 0;
+    while (p->PKE[j]->GetPosX() != p->PKE[i]->GetPosX() && j < i) ++j;
+    platz[i] = static_cast<int32_t>(j + 1);
+  }
   Zuordnung gleich, gespiegelt;
+  gleich.Platz = gespiegelt.Platz = platz;
   for (std::size_t i = 0; i < n; ++i) {
     gleich.Nummer.push_back(static_cast<int32_t>(i + 1));
     gespiegelt.Nummer.push_back(static_cast<int32_t>(n - i));
@@ -363,6 +381,7 @@ int32_t EinspannSpiegelVergleichen(const std::vector<std::string>& block,
                                      return s + " " + std::to_string(k + 1);
                                    }));
       Zuordnung z;
+      z.Platz = platz;
       for (const std::size_t k : folge) z.Nummer.push_back(static_cast<int32_t>(k + 1));
       Gleich(soll, Erfassen(*Gelesen(Umgestellt(block, folge)), false, z));
       ++verglichen;
