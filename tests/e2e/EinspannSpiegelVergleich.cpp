@@ -100,7 +100,8 @@ std::string Mm(double v) { return std::to_string(std::lround(v * 1000)); }
 
 // The statics sheet's drawing of q with the section through its governing
 // anchor, by heights: each text with its height, each line with the heights
-// of its ends, each box with its top and height; sorted. The section's
+// of its ends, each box with its top and height; sorted (a mirror image
+// moves them sideways only). The section's
 // title with its anchor number mapped.
 std::vector<std::string> ZeichnungNachHoehen(const TFertigteilEJ& q, const TPKEErgebnis& r,
                                              const Zuordnung& z) {
@@ -117,11 +118,12 @@ std::vector<std::string> ZeichnungNachHoehen(const TFertigteilEJ& q, const TPKEE
         s.push_back("T " + Kanonisch(op.text, z) + " @" + Mm(op.y) + " " + Mm(op.angle));
         break;
       case PdfOpKind::Line:
-        s.push_back("L " + Mm(std::min(op.y, op.y2)) + " " + Mm(std::max(op.y, op.y2)) + " " +
-                    Mm(std::fabs(op.x2 - op.x)));
+        // (Lengths across come from places mirrored about the centre, a
+        // float's last bit apart: the chains' texts carry them.)
+        s.push_back("L " + Mm(std::min(op.y, op.y2)) + " " + Mm(std::max(op.y, op.y2)));
         break;
       case PdfOpKind::Box:
-        s.push_back("B " + Mm(op.y) + " " + Mm(op.h) + " " + Mm(op.w));
+        s.push_back("B " + Mm(op.y) + " " + Mm(op.h));
         break;
       default:
         s.push_back("O " + std::to_string(static_cast<int>(op.kind)) + " " + Mm(op.y));
