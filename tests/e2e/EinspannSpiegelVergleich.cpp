@@ -341,11 +341,25 @@ int32_t EinspannSpiegelVergleichen(const std::vector<std::string>& block,
     ADD_FAILURE() << "the mirror image holds " << m->PKE.size() << " anchors of " << n;
     return 0;
   }
-  // The places: the first number of the anchors at each PosX of the panel.
+  // The places: the first number of the anchors at each PosX of the panel,
+  // or alike in all the pages print of them and in their distance from the
+  // centre of gravity (which of two such anchors a page names as governing
+  // is the list's: they show alike).
+  const float xs = p->GetSchwerpunkt().X;
+  const auto gleichwertig = [&](const TEinspannAnker& a, const TEinspannAnker& b) {
+    return a.GetPosX() == b.GetPosX() ||
+           (a.GetAnkerName() == b.GetAnkerName() && a.GetAnkerTyp(true) == b.GetAnkerTyp(true) &&
+            a.Material == b.Material &&
+            a.GetBewehrungBetondeckung() == b.GetBewehrungBetondeckung() &&
+            a.GetBewehrung_Edelstahl() == b.GetBewehrung_Edelstahl() &&
+            a.GetLaenge() == b.GetLaenge() && a.GetPosY() == b.GetPosY() &&
+            std::fabs(a.GetPosX() - xs) == std::fabs(b.GetPosX() - xs) &&
+            a.DetailName == b.DetailName && a.Duebel == b.Duebel);
+  };
   std::vector<int32_t> platz(n);
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t j = 0;
-    while (p->PKE[j]->GetPosX() != p->PKE[i]->GetPosX() && j < i) ++j;
+    while (j < i && !gleichwertig(*p->PKE[j], *p->PKE[i])) ++j;
     platz[i] = static_cast<int32_t>(j + 1);
   }
   Zuordnung gleich, gespiegelt;
