@@ -34,6 +34,7 @@
 #include "graphics/GrafikWidget.h"
 #include "pages/StandardObjekte.h"
 #include "ui/Klartext.h"
+#include "ui/Mausrad.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_F_Main.h"
@@ -72,7 +73,7 @@ HinweisBox HinweiseFuerBox(const std::vector<std::string>& hinweise, bool nurLes
 // paragraph each under the save's heading: of more than eight the first
 // eight in the box, "und n weitere", every one in its details area.
 HinweisBox NichtNachgewiesenFuerBox(const std::vector<std::string>& platten) {
-  const QString kopf = Text(9250) + "\n\n";
+  const QString kopf = Text(platten.size() == 1 ? 9279 : 9250) + "\n\n";
   HinweisBox box = HinweiseFuerBox(platten, false);
   box.Text.prepend(kopf);
   if (!box.Alle.isEmpty()) box.Alle.prepend(kopf);
@@ -100,6 +101,9 @@ TF_Main::TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, 
   windFilter_ = new karvelo::CB_KeyPress(this);
   // The window sees the function keys and the wheel before its controls.
   qApp->installEventFilter(this);
+  // The wheel scrolls the sheet; a list, spin box or slider takes it only
+  // with the focus (also in the dialogs and the rows made later).
+  qApp->installEventFilter(new karvelo::RadNurMitFokus(this));
   BefehleVerbinden();
   // The family pages, before the creation step: the combo filling, the key
   // filters and the language step find their controls by name.
@@ -336,12 +340,20 @@ bool TF_Main::ProjektSpeichernUnter(bool fragen) {
     ziel = DateiPfad;
   } else {
     // A file of an older version is kept as it is: the project is proposed
-    // as a project file of its name beside it.
-    const QString vorschlag = Q(karvelo::SpeichernVorschlag(DateiPfad.toStdString()));
+    // as a project file of its name beside it. A file opened read-only is
+    // never written over: the dialog proposes no name, and its own is
+    // refused.
+    const bool nurLesen = Projekt().Datei.NurLesen();
+    const QString vorschlag = Q(karvelo::SpeichernVorschlag(DateiPfad.toStdString(), nurLesen));
     for (;;) {
       const QString name = ui.SaveFileName(this, QString(), vorschlag, speichernFilter_);
       if (name.isEmpty()) return false;
       ziel = Q(karvelo::MitKrvEndung(name.toStdString()));
+      if (nurLesen && Projekt().Datei.IstOffeneDatei(ziel.toStdString())) {
+        ui.Message(this, MessageKind::Warning, QStringLiteral("KARVELOstructor"),
+                   Text(9276) + "\n" + ziel, QMessageBox::Ok, QMessageBox::Ok);
+        continue;
+      }
       // Only a file is asked about: a folder (or anything else that is no
       // file) under the name is refused by the save at once, with its
       // message, rather than offered for replacing.
@@ -654,7 +666,9 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
           karvelo::guarded(this, [&] { FormMouseWheel(rad->angleDelta().y()); });
         }
       }
-      break;  // not marked handled: the control under the mouse still scrolls
+      // Not marked handled: the sheet under the mouse still scrolls, and a
+      // list the user has given the focus still takes it (RadNurMitFokus).
+      break;
     case QEvent::MouseButtonPress:
       if (watched == pGrafik_) {
         auto* m = static_cast<QMouseEvent*>(event);

@@ -29,13 +29,32 @@ OhneZahlBereich::~OhneZahlBereich() { ohneZahl = vorher_; }
 
 const std::string& Section::line(int32_t i) const {
   if (i < 0 || i >= size()) return kEmpty;
+  if (ersetzt_) {
+    for (const auto& [k, text] : *ersetzt_) {
+      if (k == begin_ + i) return text;
+    }
+  }
   return (*lines_)[static_cast<std::size_t>(begin_) + static_cast<std::size_t>(i)];
 }
 
 std::vector<std::string> Section::lines() const {
-  if (size_ == 0) return {};
-  const auto anfang = lines_->begin() + begin_;
-  return std::vector<std::string>(anfang, anfang + size_);
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(size_));
+  for (int32_t i = 0; i < size_; ++i) out.push_back(line(i));
+  return out;
+}
+
+Section Section::mitErsetzt(const std::vector<std::pair<int32_t, std::string>>& ersetzt) const {
+  auto alle = std::make_shared<std::vector<std::pair<int32_t, std::string>>>();
+  if (ersetzt_) *alle = *ersetzt_;
+  for (const auto& [i, text] : ersetzt) {
+    if (i >= 0 && i < size()) alle->emplace_back(begin_ + i, text);
+  }
+  // The later replacement of a line comes first.
+  std::reverse(alle->begin(), alle->end());
+  Section s = *this;
+  s.ersetzt_ = std::move(alle);
+  return s;
 }
 
 namespace {
@@ -137,14 +156,16 @@ Section Section::sub(int32_t from, int32_t count) const {
           ? begin
           : static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(begin) + count, size()));
   if (end <= begin) return Section({}, 0, 0, decimals_);
-  return Section(lines_, begin_ + begin, end - begin, decimals_);
+  Section s(lines_, begin_ + begin, end - begin, decimals_);
+  s.ersetzt_ = ersetzt_;
+  return s;
 }
 
 Section Section::from(int32_t from) const { return sub(from, size()); }
 
 int32_t Section::find(const std::string& text, int32_t start) const {
   for (int32_t i = std::max(start, 0); i < size(); ++i) {
-    if ((*lines_)[static_cast<std::size_t>(begin_) + static_cast<std::size_t>(i)] == text) return i;
+    if (line(i) == text) return i;
   }
   return -1;
 }

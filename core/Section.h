@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace karvelo {
@@ -110,6 +111,12 @@ class Section {
   // Index of the first line at or after `start` equal to `text`, -1 if none.
   int32_t find(const std::string& text, int32_t start = 0) const;
 
+  // The same lines with the lines `ersetzt` (index in this section, text)
+  // in place of those it holds there: a reader that completes a value its
+  // block leaves not given reads the other lines where they lie, so that a
+  // line read as no number is noted as that line (OhneZahlBereich).
+  Section mitErsetzt(const std::vector<std::pair<int32_t, std::string>>& ersetzt) const;
+
  private:
   // Only sub() and the public constructors make one, from their own
   // members: the range and the decimals cannot be passed the wrong way round.
@@ -124,6 +131,8 @@ class Section {
   int32_t begin_ = 0;
   int32_t size_ = 0;
   int32_t decimals_ = -1;  // < 0: decimals are taken as they are
+  // Lines put in place of lines of *lines_ (index in *lines_), or null.
+  std::shared_ptr<const std::vector<std::pair<int32_t, std::string>>> ersetzt_;
 };
 
 }  // namespace karvelo

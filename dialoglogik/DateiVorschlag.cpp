@@ -21,7 +21,11 @@ bool KrvDatei(std::string_view pfad) {
   return p != std::string_view::npos && pfad.substr(p + 1) == "krv";
 }
 
-std::string SpeichernVorschlag(std::string_view pfad) {
+std::string SpeichernVorschlag(std::string_view pfad, bool nurLesen) {
+  if (nurLesen && KrvDatei(pfad)) {
+    const std::size_t name = pfad.rfind('/');
+    return name == std::string_view::npos ? std::string() : std::string(pfad.substr(0, name + 1));
+  }
   if (pfad.empty() || KrvDatei(pfad)) return std::string(pfad);
   const std::size_t p = Punkt(pfad);
   return std::string(p == std::string_view::npos ? pfad : pfad.substr(0, p)) + ".krv";

@@ -18,7 +18,8 @@ bool KrvDatei(std::string_view pfad);
 // The name the save dialog proposes: the path itself for a project file,
 // the same folder and name with ".krv" in place of an older file's
 // extension ("/p/altbestand.ftb" gives "/p/altbestand.krv"); "" without a
-// path.
-std::string SpeichernVorschlag(std::string_view pfad);
+// path. A project file opened read-only (`nurLesen`) is never written over:
+// its folder alone ("/p/"), so that the user names another file.
+std::string SpeichernVorschlag(std::string_view pfad, bool nurLesen = false);
 
 }  // namespace karvelo

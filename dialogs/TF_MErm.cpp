@@ -221,6 +221,35 @@ bool TF_MErm::Uebernehmen() {
   f.PKH = ui_->Ch_PKH->isChecked();
   f.PKE = ui_->Ch_PKE->isChecked();
   f.VKA = ui_->Ch_VKA->isChecked();
-  karvelo::MErmFelderUebernehmen(f, MErm_Speicherung);
+  TSpeicherDaten satz = MErm_Speicherung;
+  karvelo::MErmFelderUebernehmen(f, satz);
+  // A text the save would refuse (a character the database cannot store):
+  // told now, and the dialog stays with everything typed, the field
+  // marked, so that only that text is typed again.
+  if (Verbindung != nullptr) {
+    if (const auto abgewiesen = Verbindung->FelderPruefen(satz)) {
+      qWarning("Massenermittlung: %s", abgewiesen->Fehler.c_str());
+      QLineEdit* feld = ui_->TE_Kunde;
+      switch (abgewiesen->Feld) {
+        case karvelo::SpeicherFeld::Kunde:
+          break;
+        case karvelo::SpeicherFeld::Projekt:
+          feld = ui_->TE_Projekt;
+          break;
+        case karvelo::SpeicherFeld::Beleg:
+          feld = ui_->TE_Beleg;
+          break;
+        case karvelo::SpeicherFeld::VorgangsNr:
+          feld = ui_->TE_VorgangsNr;
+          break;
+        case karvelo::SpeicherFeld::AuftragsNr:
+          feld = ui_->TE_AuftragsNr;
+          break;
+      }
+      WarnenText(Q(abgewiesen->Ursache.Text(SpracheOffset)), feld);
+      return false;
+    }
+  }
+  MErm_Speicherung = satz;
   return true;
 }

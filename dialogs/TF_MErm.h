@@ -57,8 +57,9 @@ class TF_MErm final : public karvelo::DialogBasis {
   // The connection checked (and made anew when it is gone), the date from
   // the record, the year tree built anew.
   void FormShow() override;
-  // Refuses an invalid date (string 50), then writes the fields and boxes
-  // into the record.
+  // Refuses an invalid date (string 50) and a text the save would refuse
+  // before sending anything (the cause told, the field marked, everything
+  // typed kept), then writes the fields and boxes into the record.
   bool Uebernehmen() override;
 
  private:

@@ -28,6 +28,13 @@ namespace karvelo {
 
 struct Programmeinstellungen;
 
+// The readers and writers of the three families are compiled once, with the
+// project (Dokument.cpp): every file that includes this header would
+// otherwise compile all of them again.
+extern template class FamilienFormat<TFertigteilHZ>;
+extern template class FamilienFormat<TFertigteilEJ>;
+extern template class FamilienFormat<TSchieneFertigteil>;
+
 class Dokument {
  public:
   // One default object per family, a new header, the inventory built, no
@@ -35,6 +42,7 @@ class Dokument {
   explicit Dokument(Detailnamen Namen = Detailnamen::Automatisch);
   Dokument(const Dokument&) = delete;
   Dokument& operator=(const Dokument&) = delete;
+  ~Dokument();
 
   // The window's settings: the file commands and exports below write their
   // messages in their language and read and write numbers and make parts

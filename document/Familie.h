@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Detail.h"
@@ -116,6 +117,10 @@ struct EndeBefund {
   int32_t WertZeile = 0;
   std::string WertFeld;
   std::string Wert;
+  // The texts among the empty lines the file held after that value (file
+  // line and field each): a cut inside the value or right before a text,
+  // given several line ends, empties each of them, so each is named with it.
+  std::vector<std::pair<int32_t, std::string>> LeereTexte;
   // Empty lines beyond the block were dropped (LeereZeilenEntfernt).
   std::string Entfernt;
   // Lines after the block's end that hold more than an empty value (a
@@ -131,12 +136,16 @@ struct EndeBefund {
   // file cut short.
   int32_t FremdeEndenAb = 0;
   std::string FremdeEnden;
+  // Bytes that are no value stand after the file's last line end, at file
+  // line `Streu` (0: none): an interrupted write leaves such, so the file
+  // may have been cut right before them.
+  int32_t Streu = 0;
   // The object's reader completed what the block lacks at the file's end
   // (a restraint panel's anchor blocks): the file may have been cut there.
   bool Vervollstaendigt = false;
   bool Leer() const {
     return Anzahl == 0 && OhneEndeZeile == 0 && Entfernt.empty() && HalbesEnde == 0 &&
-           FremdeEndenAb == 0 && !Vervollstaendigt;
+           FremdeEndenAb == 0 && Streu == 0 && !Vervollstaendigt;
   }
 };
 // The note of the end (`name`, `nummer`: the object whose block it ends,
@@ -675,9 +684,13 @@ class FamilienFormat final : public FamilienLeser {
         throw BlockIncompleteError(b.Startzeile + static_cast<int32_t>(k) - 1, zeilen[k - 1], true);
       }
     }
+    // Bytes after the file's last line end that are no value of the block:
+    // what an interrupted write leaves, so the file may have been cut there.
+    int32_t streu = 0;
     if (pruefen) {
       ende = EndeAngleichen(zeilen, b, g.OhneZeilenendeGenommen, ganz, ueberzaehlig);
-      HalbesEndeNennen(ende, zeilen, b);
+      streu = b.OhneZeilenende && !g.OhneZeilenendeGenommen ? restZeile : 0;
+      HalbesEndeNennen(ende, zeilen, b, streu);
     }
     const bool offen = !ganz;
     std::vector<const std::string*> brueche;   // lines with a fraction read as whole numbers
@@ -736,12 +749,23 @@ class FamilienFormat final : public FamilienLeser {
       // any other text there.
       ohneZahlZeile = OhneZahlUnzulaessig(zeilen, ohneZahl);
       ohneZahl.clear();
-      if (ohneZahlZeile >= 0)
-        throw BlockUnreadableError(OhneZahlText(zeilen, ohneZahlZeile, b.Startzeile));
       // A fraction where a whole number is read: the field kept what it
       // had, and the block does not say what it holds.
-      if (std::string bruch = Bruchzeile(brueche, zeilen, b.Startzeile); !bruch.empty())
-        throw BlockUnreadableError(bruch);
+      const std::string bruch =
+          ohneZahlZeile >= 0 ? std::string() : Bruchzeile(brueche, zeilen, b.Startzeile);
+      // Where the file's last block ends early after it, the cut comes
+      // first: what its last line holds ("-" of "-3,5") may be what the cut
+      // left.
+      std::size_t letzte = zeilen.size();
+      while (letzte > 1 && zeilen[letzte - 1].empty()) --letzte;
+      const bool amEnde = static_cast<std::size_t>(ohneZahlZeile) + 1 == letzte ||
+                          (!bruch.empty() && std::find(brueche.begin(), brueche.end(),
+                                                       &zeilen[letzte - 1]) != brueche.end());
+      if (offen && amEnde && !BlockVollstaendig(zeilen, NeuGeschrieben<T>(zeilen)))
+        throw BlockIncompleteError();
+      if (ohneZahlZeile >= 0)
+        throw BlockUnreadableError(OhneZahlText(zeilen, ohneZahlZeile, b.Startzeile));
+      if (!bruch.empty()) throw BlockUnreadableError(bruch);
       brueche.clear();
       std::vector<std::string> geschrieben = o->SpeicherText();
       if (MitZeilenumbruch(geschrieben)) geschrieben = AlsDateiZeilen(geschrieben);
@@ -752,7 +776,7 @@ class FamilienFormat final : public FamilienLeser {
       // empty lines beyond them: read without them, it holds the same.
       if (offen) {
         ende = LetztenBlockAngleichen(zeilen, geschrieben, b.Startzeile);
-        HalbesEndeNennen(ende, zeilen, b);
+        HalbesEndeNennen(ende, zeilen, b, streu);
       }
       const NichtGegeben beiwert = BeiwertAngleichen(*o, zeilen, geschrieben, b.Startzeile);
       const BlockVergleich v = BlockVergleichen(zeilen, geschrieben);
@@ -1107,24 +1131,28 @@ class FamilienFormat final : public FamilienLeser {
   // The last value the file gives of block `z` (whole, as its object writes
   // it), which held its first `n` lines (file line of its key `start`):
   // the last line that is not empty (an empty line with its line end lost
-  // nothing); the key line itself only when the block gives no value. An
-  // empty text among the empty lines the file held after it is that value
-  // instead: a cut right before a text, given line ends, leaves it empty.
+  // nothing); the key line itself only when the block gives no value. The
+  // empty texts among the empty lines the file held after it are named with
+  // it: a cut right before a text, given line ends, leaves it empty.
   static void LetzterWert(const std::vector<std::string>& z, std::size_t n, int32_t start,
                           Ende& e) {
-    std::size_t k = std::min(n, z.size());
+    const std::size_t k = std::min(n, z.size());
     std::size_t wert = k;
     while (wert > 1 && z[wert - 1].empty()) --wert;
-    // Of the empty lines after the last value that is not empty, the first
-    // text: a cut right before it, given one line end or several, leaves it
-    // so, and the lines after it.
-    const std::vector<std::size_t> texte =
-        wert < k ? TextZeilen(z, wert, k) : std::vector<std::size_t>{};
-    k = texte.empty() ? wert : texte.front() + 1;
-    if (k > 0) {
-      e.WertZeile = start + static_cast<int32_t>(k - 1);
-      e.WertFeld = BlockFeld(z, static_cast<int32_t>(k - 1));
-      e.Wert = z[k - 1];
+    e.LeereTexte.clear();
+    if (wert > 0) {
+      e.WertZeile = start + static_cast<int32_t>(wert - 1);
+      e.WertFeld = BlockFeld(z, static_cast<int32_t>(wert - 1));
+      e.Wert = z[wert - 1];
+    }
+    // Every text among the empty lines after it: a cut inside that value or
+    // right before any of them, given as many line ends, leaves them so, and
+    // each may have held a text the cut took.
+    if (wert < k) {
+      for (const std::size_t t : TextZeilen(z, wert, k)) {
+        e.LeereTexte.emplace_back(start + static_cast<int32_t>(t),
+                                  BlockFeld(z, static_cast<int32_t>(t)));
+      }
     }
   }
 
@@ -1138,9 +1166,11 @@ class FamilienFormat final : public FamilienLeser {
   // The file's last line ends in a lone CR (b.HalbesZeilenende), or its
   // last lines in line ends another program added (b.FremdeEndenAb): the
   // end names it with the last value of block `zeilen` (as read so far).
-  static void HalbesEndeNennen(Ende& e, const std::vector<std::string>& zeilen,
-                               const DateiBlock& b) {
-    if (b.HalbesZeilenende == 0 && b.FremdeEndenAb == 0) return;
+  // So do stray bytes after the last line end at file line `streu` (0: none).
+  static void HalbesEndeNennen(Ende& e, const std::vector<std::string>& zeilen, const DateiBlock& b,
+                               int32_t streu) {
+    if (b.HalbesZeilenende == 0 && b.FremdeEndenAb == 0 && streu == 0) return;
+    e.Streu = streu;
     e.HalbesEnde = b.HalbesZeilenende;
     e.FremdeEndenAb = b.FremdeEndenAb;
     e.FremdeEnden = b.FremdeEnden;

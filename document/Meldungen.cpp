@@ -125,6 +125,8 @@ std::string NameZuLang(std::string_view pfad) { return MitPfad(9216, pfad); }
 
 std::string Schreibgeschuetzt(std::string_view pfad) { return MitPfad(9217, pfad); }
 
+std::string NurLesenNichtUeberschreiben(std::string_view pfad) { return MitPfad(9276, pfad); }
+
 std::string SperreNichtAnlegbar(std::string_view pfad, int errnum) {
   return MitPfad(9236, pfad, errnum != 0 ? SystemFehlerText(errnum, Textsprache()) : std::string());
 }
@@ -271,7 +273,9 @@ std::string AnkerErgaenzt(int32_t zeile, int32_t fehlend) {
 }
 
 std::string AnkerwertNichtGegeben(int32_t zeile, const std::string& feld, std::string_view wert) {
-  return Fuellen(T(9905), {IntText(zeile), FeldWorte(feld), Kurz(wert)});
+  // The type is "er", the level "sie": "bis er gewählt ist", "bis sie …".
+  const int32_t id = feld.ends_with("Laststufe") ? 9275 : 9905;
+  return Fuellen(T(id), {IntText(zeile), FeldWorte(feld), Kurz(wert)});
 }
 
 std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::string>>& zeilen,
@@ -287,8 +291,12 @@ std::string ZusatzLastenUebernommen(const std::vector<std::pair<int32_t, std::st
 std::string UndWeitere(int64_t n) { return Fuellen(T(9249), {IntText(n)}); }
 
 std::string SperreUngewiss(std::string_view sperrPfad) {
-  return std::string(kDateiGeoeffnet) + " " + Fuellen(T(9384), {std::string(sperrPfad)});
+  return DateiGeoeffnet() + " " + Fuellen(T(9384), {std::string(sperrPfad)});
 }
+
+std::string DateiGeoeffnet() { return T(9277); }
+
+std::string NichtGespeichert() { return T(9278); }
 
 std::string KopfAngepasst(const std::vector<FreitextAnpassung>& a) {
   if (a.empty()) return {};
@@ -443,9 +451,19 @@ std::string FeldText(int32_t zeile, const std::string& feld) {
 
 std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t nummer) {
   const std::string name = objekt.empty() ? F(9235, {IntText(nummer)}) : meldung::Kurz(objekt);
-  const std::string pruefen =
-      F(e.Texte.empty() ? 9290 : 9291,
-        {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert), name});
+  // The last value read, and beside it every text among the empty lines
+  // after it, which a cut given several line ends empties as well.
+  std::string pruefen;
+  if (e.LeereTexte.empty()) {
+    pruefen = F(e.Texte.empty() ? 9290 : 9291,
+                {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert), name});
+  } else {
+    std::vector<std::string> werte{
+        F(9947, {IntText(e.WertZeile), FeldWorte(e.WertFeld), meldung::Kurz(e.Wert)})};
+    for (const auto& [zeile, feld] : e.LeereTexte)
+      werte.push_back(F(9947, {IntText(zeile), FeldWorte(feld), ""}));
+    pruefen = F(e.Texte.empty() ? 9298 : 9299, {Join(werte, ", "), name});
+  }
   // Each part of the end is named; the value to check and the objects that
   // may be missing after this one once, with the first part that may come
   // from a cut.
@@ -473,6 +491,10 @@ std::string EndeText(const EndeBefund& e, std::string_view objekt, int32_t numme
     const std::string arten = ReplaceAll(e.FremdeEnden, ", ", T(9207));
     teile.push_back(genannt ? F(9286, {IntText(e.FremdeEndenAb), arten})
                             : F(9287, {IntText(e.FremdeEndenAb), arten, pruefen}));
+    genannt = true;
+  }
+  if (e.Streu > 0) {
+    teile.push_back(F(9949, {IntText(e.Streu), genannt ? std::string() : " (" + pruefen + ")"}));
     genannt = true;
   }
   // Empty lines beyond the block may be line ends given to a file cut
@@ -593,6 +615,11 @@ std::string BereichMitZeile(const StoredValueError& e, const std::string& name,
   std::string befund = BereichBefund(e, name);
   const int32_t i = BereichsZeile(e, name, datei, geschrieben);
   if (i < 0) return befund;
+  // A text the line holds as it stands (a catalogue text) is named by its
+  // line and field, as every other line of the file: „Zeile 430
+  // (Einspannanker 1: Material): „1.4571“ ist keiner …“.
+  if (!e.ZeilenBefund.empty() && datei[static_cast<std::size_t>(i)] == e.Wert)
+    return BereichZeile(i, datei, start, e.ZeilenBefund);
   // The value as the file writes it ("99999999", not "1E8").
   const std::string& text = datei[static_cast<std::size_t>(i)];
   if (!e.Wert.empty() && text != e.Wert && BereichsWertInZeile(e, text)) {

@@ -54,6 +54,8 @@ enum class NurLesenGrund {
   DatentraegerVoll,  // no room for the lock file
   KopfBeschaedigt,   // every object was read, the project data are damaged
 };
+// The refusal to write over a file opened read-only, with its path.
+std::string NurLesenNichtUeberschreiben(std::string_view pfad);
 // The note that the project was opened read-only.
 std::string NurLesen(NurLesenGrund g);
 // The note that the project was opened read-only because a newer version
@@ -157,6 +159,11 @@ std::string UndWeitere(int64_t n);
 // whether the instance that made it still runs: "Diese Datei ist bereits
 // geöffnet." and what the user can do about a lock file a crash left.
 std::string SperreUngewiss(std::string_view sperrPfad);
+// A file another instance (this one included) holds open: "Diese Datei ist
+// bereits geöffnet." / "This file is already open."
+std::string DateiGeoeffnet();
+// Said after a refused save: "Das Projekt wurde nicht gespeichert."
+std::string NichtGespeichert();
 
 // Texts the channel family uses for its layout (corrected on opening,
 // refused on saving).

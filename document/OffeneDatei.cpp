@@ -39,8 +39,11 @@ std::filesystem::path Ordner(const std::string& pfad) {
   return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
 }
 
+// `speichern`: the lock of a save's target, whose refusal says that nothing
+// was saved.
 DateiErgebnis SperrErgebnis(const std::string& projektPfad, SperrZustand z, SperrMangel m,
-                            const std::string& fehler) {
+                            const std::string& fehler, bool speichern = false) {
+  const std::string nicht = speichern ? " " + meldung::NichtGespeichert() : std::string();
   if (z == SperrZustand::Ungueltig) {
     return DateiErgebnis::Mit(
         DateiStatus::Fehler,
@@ -50,9 +53,9 @@ DateiErgebnis SperrErgebnis(const std::string& projektPfad, SperrZustand z, Sper
   if (z == SperrZustand::Verwaist) return DateiErgebnis::Mit(DateiStatus::Verwaist, "");
   if (z == SperrZustand::Ungewiss) {
     return DateiErgebnis::Mit(DateiStatus::Gesperrt,
-                              meldung::SperreUngewiss(Sperre::SperrPfad(projektPfad)));
+                              meldung::SperreUngewiss(Sperre::SperrPfad(projektPfad)) + nicht);
   }
-  return DateiErgebnis::Mit(DateiStatus::Gesperrt, std::string(kDateiGeoeffnet));
+  return DateiErgebnis::Mit(DateiStatus::Gesperrt, meldung::DateiGeoeffnet() + nicht);
 }
 
 void AlleVerwerfen(const std::array<FamilienLeser*, 3>& familien) {
@@ -277,11 +280,26 @@ OffeneDatei::DateiStand OffeneDatei::DateiStand::Von(const std::string& pfad) {
   return s;
 }
 
+bool OffeneDatei::IstOffeneDatei(std::string_view ziel) const {
+  if (pfad_.empty()) return false;
+  const std::string pfad = VollerPfad(MitKrvEndung(ziel));
+  if (Sperre::Aufgeloest(pfad) == Sperre::Aufgeloest(pfad_)) return true;
+  const DateiStand a = DateiStand::Von(pfad);
+  const DateiStand b = DateiStand::Von(pfad_);
+  return a.Bekannt && b.Bekannt && a.Geraet == b.Geraet && a.Knoten == b.Knoten;
+}
+
 DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten& kopf,
                                      const std::array<FamilienLeser*, 3>& familien,
                                      bool verwaisteUebernehmen, std::string* geschrieben,
                                      bool veraendertUeberschreiben) {
   const std::string pfad = VollerPfad(MitKrvEndung(ziel));
+  // A file opened read-only holds what this version did not read (a newer
+  // format's values, objects it could not read): it is never written over,
+  // whatever name leads to it.
+  if (nurLesen_ && IstOffeneDatei(ziel)) {
+    return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::NurLesenNichtUeberschreiben(pfad));
+  }
   // The lock file's name is the project's name and ".temp".
   if (DateiNameVon(pfad).size() + 5 > kNameMax) {
     return DateiErgebnis::Mit(DateiStatus::Fehler, meldung::NameZuLang(pfad));
@@ -323,7 +341,7 @@ DateiErgebnis OffeneDatei::Speichern(std::string_view ziel, const TProjektDaten&
                      ? meldung::SchreibFehler(f, pfad)
                      : meldung::SperreNichtAnlegbar(pfad, err);
       }
-      return SperrErgebnis(pfad, z, m, fehler);
+      return SperrErgebnis(pfad, z, m, fehler, true);
     }
   }
   RemoveStaleTempFiles(Ordner(FollowLinks(pfad).string()));

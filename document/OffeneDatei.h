@@ -71,7 +71,8 @@ struct DateiErgebnis {
   }
 };
 
-// The message for a file open elsewhere (German in both languages).
+// The German text of the message for a file open elsewhere
+// (meldung::DateiGeoeffnet gives it in the language of the thread).
 inline constexpr std::string_view kDateiGeoeffnet = "Diese Datei ist bereits geöffnet.";
 
 class OffeneDatei {
@@ -87,8 +88,12 @@ class OffeneDatei {
   const std::string& DateiName() const { return name_; }
   bool HaeltSperre() const { return sperre_ != nullptr; }
   // The open project is not to be saved under its path: "Save" asks for a
-  // name like "Save as".
+  // name like "Save as", and the file is never written over (Speichern
+  // refuses it under any of its names).
   bool NurLesen() const { return nurLesen_; }
+  // Whether `ziel` (".krv" appended by the extension rule, made absolute)
+  // names the open file: its path, a link to it or another hard link of it.
+  bool IstOffeneDatei(std::string_view ziel) const;
   // The window caption: `titel`, and with a project open 55 blanks and its
   // path.
   std::string Fenstertitel(std::string_view titel) const;
@@ -96,8 +101,9 @@ class OffeneDatei {
   // Saves the container under `ziel` (".krv" appended by the extension rule,
   // made absolute). A target held by another instance is refused (Gesperrt);
   // a stale lock on it gives Verwaist unless `verwaisteUebernehmen`. A
-  // write-protected target, a name too long for its lock file and an object
-  // that cannot be written as it is are refused (Fehler). On success the lock
+  // write-protected target, a name too long for its lock file, an object
+  // that cannot be written as it is, and the open file when it was opened
+  // read-only (IstOffeneDatei) are refused (Fehler). On success the lock
   // moves to the target, which becomes the open path (no longer read-only).
   // Stale temporary files of killed saves in the target's folder are removed.
   // `geschrieben`, when given, receives the bytes written on success. A

@@ -32,8 +32,11 @@ bool TraegtPlatte(const std::vector<std::string>& block);
 
 // The first line of `block` (index in it) among `gelesen` (lines its
 // reader read as no number, OhneZahlBereich, pointing into `block`) whose
-// field may not hold what it holds; -1 when none. A line read so that lies
-// outside `block` (a copy a reader made) is judged by nothing.
+// field may not hold what it holds; -1 when none. A reader that completes a
+// line of a block reads the others where they lie (Section::mitErsetzt), so
+// that a line read as no number is one of `block`'s; only a line of a copy
+// (an anchor block shorter than its reader needs, read padded) is judged by
+// nothing.
 int32_t OhneZahlUnzulaessig(const std::vector<std::string>& block,
                             const std::vector<const std::string*>& gelesen);
 

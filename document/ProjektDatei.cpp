@@ -677,6 +677,25 @@ bool GleichesSkript(const std::string& a, const std::string& b) {
          b.rfind("Grafik", 0) == 0;
 }
 
+// The same accessory line with its price in the other decimal style: the
+// line holds the price in the separator of the workstation that wrote it
+// ("Mutter#A1#0.00#2#1#1#1"), and the item reads either, so a file written
+// with "." holds what a "," workstation writes ("…#0,00#…"). Every other
+// field must stand as it is; the price must read as the same float.
+bool GleicheZubehoerZeile(std::string_view datei, std::string_view geschrieben) {
+  constexpr std::size_t kFelder = 7;
+  const std::vector<std::string> a = Split(datei, "#");
+  const std::vector<std::string> b = Split(geschrieben, "#");
+  if (a.size() != kFelder || b.size() != kFelder) return false;
+  for (std::size_t i = 0; i < kFelder; ++i) {
+    if (i != 2 && a[i] != b[i]) return false;
+  }
+  float x = 0;
+  float y = 0;
+  return a[2] != b[2] && ParseDecimal(a[2], x) && ParseDecimal(b[2], y) && std::isfinite(x) &&
+         x == y;
+}
+
 // The header field (KopfFeldMax) of line `i` of a project block; -1 for the
 // keys and the view count.
 int32_t KopfFeld(std::size_t i) {
@@ -730,6 +749,7 @@ bool GleicheZeile(const std::string& datei, const std::string& geschrieben,
                   bool dreiStellen = false) {
   if (datei == geschrieben) return true;
   if (GleichesSkript(datei, geschrieben) || GleichesSkript(geschrieben, datei)) return true;
+  if (GleicheZubehoerZeile(datei, geschrieben)) return true;
   double x = 0;
   double y = 0;
   if (!ParseDecimal(geschrieben, y) || !ParseDecimal(datei, x)) return false;

@@ -29,8 +29,8 @@ std::vector<std::vector<std::string>> TraegerZeilen(const std::vector<TFertigtei
 
 // The lines panel `p` writes, once its loads were taken afresh, otherwise
 // than its block `b` holds in the file, each with its new and its old value
-// ("Zeile 205 (Abstützung oben links: ständige Last): 9,621168 statt 13,832
-// aus der Datei"): the support loads of a panel whose block names a carried
+// ("Zeile 267 (Abstützung unten links: ständige Last): 0,83467644 statt
+// 0,624 aus der Datei"): the support loads of a panel whose block names a carried
 // panel, which its block's reader did not compare, and what taking the loads
 // afresh changed of what it wrote before (`vorher`, TraegerZeilen), the
 // additional loads left out where `zusatzGenannt` (their own note names

@@ -264,7 +264,9 @@ std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::strin
   const auto [p, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert,
                                        std::chars_format::fixed);
   if (ec != std::errc() || p != ziffern.data() + ziffern.size()) return std::nullopt;
-  if (negativ) wert = -wert;
+  // "-0" is 0: a zero with a sign would stay -0 in the object and read back
+  // from the file as 0.
+  if (negativ && wert != 0) wert = -wert;
   // The model keeps floats: a value beyond them is no number it can take.
   if (!std::isfinite(static_cast<float>(wert))) return std::nullopt;
   return wert;

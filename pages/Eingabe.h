@@ -128,7 +128,8 @@ enum class Zahlart : uint8_t { Dezimal, Ganzzahl };
 // `komma` is; at least one digit, ",5" and "5," are numbers), no group
 // separators, no exponent. Ganzzahl takes digits only, within int32_t.
 // std::nullopt for everything else ("", "-", "1-2", "1,2,3", "1.2.3",
-// "1.000,5", "1e5") and for a value a float cannot hold.
+// "1.000,5", "1e5") and for a value a float cannot hold. "-0" is 0, without
+// its sign.
 std::optional<double> EingabeZahl(std::string_view text, Zahlart art, std::string_view komma);
 
 // --- Rows ----------------------------------------------------------------------------------

@@ -558,7 +558,7 @@ TFolgen TProjektEditor::DateiFolgen(int32_t frage, const std::string& pfad,
     TEntscheidung e;
     // The lock's own message where it says more (a lock file that may be
     // left by a crash).
-    e.Text = datei_.Meldung.empty() ? std::string(kDateiGeoeffnet) : datei_.Meldung;
+    e.Text = datei_.Meldung.empty() ? GetStringFromResource(9277, Sprache()) : datei_.Meldung;
     e.Knoepfe = {TAntwort::Ok};
     e.Vorgabe = TAntwort::Ok;
     r.Frage = std::move(e);

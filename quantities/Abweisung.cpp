@@ -21,13 +21,20 @@ struct Grund {
   int32_t Text;
   Nennt Name;
 };
+// too_many_connections: the server's limit, a role's or a database's
+// (CONNECTION LIMIT), told apart by the server's text.
+constexpr std::string_view kZuVieleVerbindungen = "53300";
+constexpr Grund kServerVoll{kZuVieleVerbindungen, 9594, Nennt::Nichts};
+constexpr Grund kBenutzerVoll{kZuVieleVerbindungen, 9598, Nennt::Benutzer};
+constexpr Grund kDatenbankVoll{kZuVieleVerbindungen, 9599, Nennt::Datenbank};
+// The user and the database have one name, which the server's text (in a
+// language other than English) names: either may be at its limit.
+constexpr Grund kEinerVoll{kZuVieleVerbindungen, 9459, Nennt::Benutzer};
 constexpr Grund kGruende[] = {
     {"3D000", 9590, Nennt::Datenbank},  // invalid_catalog_name: no such database
     {"28000", 9591, Nennt::Benutzer},   // invalid_authorization_specification: an unknown
                                         // user, one that may not log in (or not from here)
     {"28P01", 9592, Nennt::Benutzer},   // invalid_password
-    {"53300", 9594, Nennt::Nichts},     // too_many_connections: of the server, the user or
-                                        // the database
     {"55000", 9595, Nennt::Datenbank},  // object_not_in_prerequisite_state: a database
                                         // closed to connections
     {"42501", 9596, Nennt::Benutzer},   // insufficient_privilege: no right to connect
@@ -110,7 +117,45 @@ std::optional<Abweisung> PostgreSqlAbweisung(const DatenbankZugang& zugang, int3
 
 namespace {
 
+// Whether the server's text names `name` as a whole (not as part of a
+// longer name), in whatever quotes its language puts around it.
+bool Genannt(const std::string& text, const std::string& name) {
+  if (name.empty()) return false;
+  auto teil = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$';
+  };
+  for (std::size_t i = text.find(name); i != std::string::npos; i = text.find(name, i + 1)) {
+    const std::size_t ende = i + name.size();
+    if ((i == 0 || !teil(text[i - 1])) && (ende == text.size() || !teil(text[ende]))) return true;
+  }
+  return false;
+}
+
+// Whose limit a refusal of too many connections names. The server's
+// English words say it ("too many connections for role "x"", "… for
+// database "x"", "sorry, too many clients already" and "remaining
+// connection slots are reserved …" of the server's own limit); in another
+// language the name the text holds: the user's or the database's, none
+// for the server's.
+const Grund& WessenGrenze(const Abweisung& a) {
+  const std::string& t = a.Text;
+  if (t.find("for role") != std::string::npos) return kBenutzerVoll;
+  if (t.find("for database") != std::string::npos) return kDatenbankVoll;
+  if (t.find("too many clients") != std::string::npos ||
+      t.find("connection slots are reserved") != std::string::npos) {
+    return kServerVoll;
+  }
+  const bool benutzer = Genannt(t, a.Benutzer);
+  const bool datenbank = Genannt(t, a.Datenbank);
+  if (benutzer && datenbank) return a.Benutzer == a.Datenbank ? kEinerVoll : kServerVoll;
+  if (benutzer) return kBenutzerVoll;
+  if (datenbank) return kDatenbankVoll;
+  return kServerVoll;
+}
+
 const Grund* InWorten(const Abweisung& a) {
+  if (a.Code == kZuVieleVerbindungen) return &WessenGrenze(a);
   for (const Grund& g : kGruende) {
     if (g.Code == a.Code) return &g;
   }
@@ -131,7 +176,10 @@ Textfolge AbweisungsGrund(const Abweisung& a) {
 }
 
 std::string AbweisungsDetails(const Abweisung& a) {
-  if (a.KennwortFehlt || InWorten(a) != nullptr) return {};
+  // Whose limit of connections is reached the program reads from the
+  // server's words: they are shown too, so that the administrator sees
+  // which limit to raise.
+  if (a.KennwortFehlt || (InWorten(a) != nullptr && a.Code != kZuVieleVerbindungen)) return {};
   std::string text = a.Text;
   if (!a.Code.empty()) text += (text.empty() ? "(" : " (") + a.Code + ")";
   return text;

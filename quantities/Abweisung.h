@@ -42,7 +42,8 @@ std::optional<Abweisung> PostgreSqlAbweisung(const DatenbankZugang& zugang, int3
 Textfolge AbweisungsGrund(const Abweisung& a);
 // For the message's details area: the server's own text and its code
 // ("invalid value for parameter … (22023)") of a refusal AbweisungsGrund
-// does not put into words; empty for those it does.
+// does not put into words, and of a limit of connections reached, whose
+// limit the program tells from that text; empty for the others.
 std::string AbweisungsDetails(const Abweisung& a);
 
 }  // namespace karvelo

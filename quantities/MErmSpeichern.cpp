@@ -51,7 +51,8 @@ struct Neuanlage {
 class Speicherlauf {
  public:
   explicit Speicherlauf(const QSqlDatabase& db)
-      : kundeSuchen_(db),
+      : db_(db),
+        kundeSuchen_(db),
         kundeNeu_(db),
         kundeName_(db),
         kundeAlle_(db),
@@ -163,7 +164,8 @@ class Speicherlauf {
   // or with one of an earlier rule, which the database would not let this
   // program renew: read whole, but only before a customer would be made);
   // a new customer is made (with its notice). A new customer whose key a
-  // row of another name still has gets none yet: the renewal gives it
+  // row of another name still has, or another session's row it has
+  // inserted and not yet committed, gets none yet: the renewal gives it
   // once that row has let it go, and until then it is found by its name.
   int32_t KundeID(const std::string& name, int32_t gewaehlt, std::vector<std::string>& hinweise) {
     const std::string schluessel = NamensSchluessel(name);
@@ -180,7 +182,7 @@ class Speicherlauf {
     neu_ = Neuanlage{true, name, 0};
     const int32_t id =
         schluessel_
-            ? merm::NeueId(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
+            ? MitSchluessel(kundeNeu_, {Q(Text(name)), NeuerSchluessel(name, schluessel, belegt)})
             : merm::NeueId(kundeNeu_, {Q(Text(name))});
     neu_.reset();
     return id;
@@ -203,8 +205,8 @@ class Speicherlauf {
     hinweise.emplace_back("Das Projekt wird neu angelegt.");
     neu_ = Neuanlage{false, name, kundeID};
     const int32_t id = schluessel_
-                           ? merm::NeueId(projektNeu_, {kundeID, Q(Text(name)),
-                                                        NeuerSchluessel(name, schluessel, belegt)})
+                           ? MitSchluessel(projektNeu_, {kundeID, Q(Text(name)),
+                                                         NeuerSchluessel(name, schluessel, belegt)})
                            : merm::NeueId(projektNeu_, {kundeID, Q(Text(name))});
     neu_.reset();
     return id;
@@ -419,6 +421,39 @@ class Speicherlauf {
     return Suchwert(name, schluessel);
   }
 
+  // Inserts a new customer or project with `werte`, its key last: with
+  // the key where that needs no wait, else without it. Another session's
+  // row with that key, inserted and not yet committed, would make the
+  // insert wait for that session's end (the key's unique index): the
+  // insert gives up at once there, as the renewal's writes do
+  // (SqlDialekt::SchluesselOhneWarten), and the row is stored without a
+  // key, found by its name until a later save's renewal gives it the key
+  // (once that row is gone). The database's check of a new project's
+  // customer gives up at once there too, where another session holds the
+  // customer for update: the insert without the key then waits for it as
+  // for another writer, and the next save gives the row its key.
+  int32_t MitSchluessel(QSqlQuery& q, QVariantList werte) {
+    const auto [an, aus] = dialekt_->SchluesselOhneWarten();
+    if (an.empty() || werte.back().isNull()) return merm::NeueId(q, werte);
+    merm::Direkt(db_, "SAVEPOINT karvelo_neu");
+    merm::Direkt(db_, an);
+    try {
+      const int32_t id = merm::NeueId(q, werte);
+      merm::Direkt(db_, "RELEASE SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, aus);
+      return id;
+    } catch (const DatabaseError& e) {
+      if (e.Art() != DbFehlerArt::Belegt) throw;
+      q.finish();
+      merm::Direkt(db_, "ROLLBACK TO SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, "RELEASE SAVEPOINT karvelo_neu");
+      merm::Direkt(db_, aus);
+      qWarning("Massenermittlung: Ein neuer Name wird ohne Schlüssel gespeichert: %s", e.what());
+    }
+    werte.back() = QVariant(QMetaType::fromType<QString>());
+    return merm::NeueId(q, werte);
+  }
+
   static std::optional<KatalogZeile> ErsteZeile(QSqlQuery& q, const QString& wert) {
     merm::Ausfuehren(q, {wert});
     std::optional<KatalogZeile> z;
@@ -448,6 +483,7 @@ class Speicherlauf {
     return ErsteZeile(zubWie_, Q(dialekt_->EnthaeltMuster(form)));
   }
 
+  QSqlDatabase db_;
   QSqlQuery kundeSuchen_, kundeNeu_, kundeName_, kundeAlle_, projektSuchen_, projektName_,
       projektNeu_, projektAlle_, startwerte_, belegNeu_, positionNeu_, detailNeu_, posDetNeu_,
       zubSuchen_, zubWie_, detZubNeu_, zusatzNeu_;
@@ -643,6 +679,30 @@ DatabaseError Abgelehnt(const QSqlDatabase& db, const SqlDialekt& d, const Neuan
 }
 
 }  // namespace
+
+std::optional<FeldAbweisung> TMErmUebergabe::FelderPruefen(const TSpeicherDaten& MIDDaten) const {
+  if (!Verbunden()) return std::nullopt;
+  // The dialog's fields lead the texts of a save, in this order.
+  constexpr SpeicherFeld kFelder[] = {SpeicherFeld::Kunde, SpeicherFeld::Projekt,
+                                      SpeicherFeld::Beleg, SpeicherFeld::VorgangsNr,
+                                      SpeicherFeld::AuftragsNr};
+  const std::vector<TextFeld> felder = TextFelder(TDetailListe(), MIDDaten, d_->Vorrat);
+  // As the save checks them: every length first, then the characters.
+  for (const bool laenge : {true, false}) {
+    for (std::size_t i = 0; i < std::size(kFelder); ++i) {
+      try {
+        if (laenge) {
+          LaengenPruefen({felder[i]}, d_->Dialekt.Art(), d_->Laengen);
+        } else {
+          ZeichenPruefen({felder[i]}, d_->Vorrat);
+        }
+      } catch (const DatabaseError& x) {
+        return FeldAbweisung{kFelder[i], x.Art(), x.what(), x.Ursache()};
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 SpeicherErgebnis TMErmUebergabe::WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                                 TSpeicherDaten& MIDDaten) {

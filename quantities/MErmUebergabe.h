@@ -24,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,6 +140,18 @@ struct SpeicherErgebnis {
   DbFehlerArt Art = DbFehlerArt::Sonstig;
   Textfolge Ursache;
   std::string Details;
+};
+
+// A text field of the save dialog that a save takes into the database.
+enum class SpeicherFeld { Kunde, Projekt, Beleg, VorgangsNr, AuftragsNr };
+
+// A field's text a save would refuse before sending anything, and the cause
+// it would give (in the user's language).
+struct FeldAbweisung {
+  SpeicherFeld Feld = SpeicherFeld::Kunde;
+  DbFehlerArt Art = DbFehlerArt::Sonstig;
+  std::string Fehler;  // the log's text
+  Textfolge Ursache;
 };
 
 // The document ids from this one on are beyond what the maker's other
@@ -279,6 +292,12 @@ class TMErmUebergabe {
   // open) is made anew once, before anything is sent.
   SpeicherErgebnis WerteSpeichern(const TDetailListe& Det, const TDetailListe& Zus,
                                   TSpeicherDaten& MIDDaten);
+  // The first of the save dialog's fields of `MIDDaten` whose text
+  // WerteSpeichern would refuse before sending anything (longer than its
+  // column allows, a character the database's character set lacks), with
+  // the cause it would give; nothing when it would take them all, or while
+  // not connected. So the dialog can keep its entries and mark the field.
+  std::optional<FeldAbweisung> FelderPruefen(const TSpeicherDaten& MIDDaten) const;
 
  private:
   // Runs lookup `f`; when it fails on a connection the server ended,

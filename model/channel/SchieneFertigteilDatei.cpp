@@ -267,10 +267,16 @@ void TSchieneFertigteil::AbschnittLaden(const karvelo::Section& a, int32_t Begin
   } else if (kopf == "$Schraube") {
     VTR.Laden(a);
   } else if (kopf == "$_Schraube") {
-    std::vector<std::string> zeilen = a.lines();
-    if (zeilen.size() < 6) zeilen.resize(6);
-    zeilen[5] = VKA.GetName();
-    VTR.Laden(karvelo::Section(std::move(zeilen)));
+    // The profile name in place of line 5; the other lines are read where
+    // they lie (judged by the file's table of values that are no number).
+    if (a.size() > 5) {
+      VTR.Laden(a.mitErsetzt({{5, VKA.GetName()}}));
+    } else {
+      std::vector<std::string> zeilen = a.lines();
+      zeilen.resize(6);
+      zeilen[5] = VKA.GetName();
+      VTR.Laden(karvelo::Section(std::move(zeilen)));
+    }
   } else if (kopf == "$Plattendaten") {
     a.readText(1, PlattenName);
     a.readInt(2, Anzahl);

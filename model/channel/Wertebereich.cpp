@@ -21,6 +21,7 @@ constexpr int32_t kMeldungZeileBereich = 9116;
 constexpr int32_t kMeldungKatalog = 9117;
 constexpr int32_t kMeldungPaarKlasse = 9118;
 constexpr int32_t kMeldungStufenWert = 9119;
+constexpr int32_t kMeldungZeileKatalog = 9121;
 constexpr int32_t kMeldungOhneLast = 9130;
 constexpr int32_t kMeldungZeileOhneLast = 9131;
 constexpr int32_t kMeldungOhneBewehrung = 9320;
@@ -171,6 +172,7 @@ void KatalogPruefen(const std::string& Objekt, std::string_view Feld, const std:
   StoredValueError e(Objekt, Meldung(kMeldungKatalog, {W(Feld), Text, Katalogliste(Katalog)}),
                      std::string(Feld), Text);
   e.Unterzeile = Unterzeile;
+  e.ZeilenBefund = Meldung(kMeldungZeileKatalog, {Text, Katalogliste(Katalog)});
   throw e;
 }
 

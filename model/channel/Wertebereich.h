@@ -39,7 +39,9 @@ class StoredValueError : public std::runtime_error {
   // Where the reader knows it: the index of the line in the object's block
   // that holds the value (0 is the block's key line; -1 unknown) and the
   // finding about that line without the quantity's name ("„-15“ liegt
-  // außerhalb …"), for a note that names the file line.
+  // außerhalb …"), for a note that names the file line. A catalogue text
+  // has its finding also where only the reader finds its line (Feld, Wert,
+  // Unterzeile): „1.4571“ ist keiner der vorgesehenen Werte (…).
   int32_t Zeile = -1;
   std::string ZeilenBefund;
   // For a field of a part's block ("DZo1.DetailIndex", the panel names the

@@ -199,6 +199,7 @@ void TeilLaden(TBauteil& t, const karvelo::Section& s, const std::string& Platte
     karvelo::StoredValueError f(karvelo::ObjektText(karvelo::kObjektPlatte, Platte, Platz),
                                 e.Befund, e.Feld.empty() ? e.Feld : Platz + "." + e.Feld, e.Wert);
     f.Unterzeile = e.Unterzeile;
+    f.ZeilenBefund = e.ZeilenBefund;
     throw f;
   }
 }

@@ -126,18 +126,19 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
     // The first anchor's type and level not given ("-", a panel saved
     // before the user chose them): the anchor keeps its default, which
     // stays to be asked for (section line k + 1 holds block line k).
-    std::vector<std::string> zeilen;
+    // Only those two lines are replaced: every other line is read where it
+    // lies, so that the file's table of values that are no number judges it.
+    std::vector<std::pair<int32_t, std::string>> zeilen;
     if (i == 0 && EinAnkerblock) {
-      zeilen = d.lines();
-      const std::size_t typ = TEinspannAnker::kTypZeile + 1;
-      const std::size_t stufe = TEinspannAnker::kStufeZeile + 1;
-      TypOffen = zeilen.size() > typ && zeilen[typ] == "-";
-      StufeOffen = zeilen.size() > stufe && zeilen[stufe] == "-";
-      if (TypOffen) zeilen[typ] = PKE[i]->GetAnkerTyp(true);
-      if (StufeOffen) zeilen[stufe] = karvelo::IntText(PKE[i]->GetLaststufe());
+      const int32_t typ = TEinspannAnker::kTypZeile + 1;
+      const int32_t stufe = TEinspannAnker::kStufeZeile + 1;
+      TypOffen = d.size() > typ && d.line(typ) == "-";
+      StufeOffen = d.size() > stufe && d.line(stufe) == "-";
+      if (TypOffen) zeilen.emplace_back(typ, PKE[i]->GetAnkerTyp(true));
+      if (StufeOffen) zeilen.emplace_back(stufe, karvelo::IntText(PKE[i]->GetLaststufe()));
     }
     const bool ersetzt = i == 0 && (TypOffen || StufeOffen);
-    TeilLaden(*PKE[i], ersetzt ? karvelo::Section(std::move(zeilen)) : d, PlattenName,
+    TeilLaden(*PKE[i], ersetzt ? d.mitErsetzt(zeilen) : d, PlattenName,
               key.substr(key.find("$PKE") + 1));
     ++AnkerGelesen;
     return true;

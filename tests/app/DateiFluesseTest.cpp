@@ -140,7 +140,8 @@ TEST_F(DateiFluesseTest, AProjectAnotherInstanceHoldsIsNeitherOpenedNorOverwritt
   script_.AnswerMessage(QMessageBox::Yes);
   script_.AnswerMessage(QMessageBox::Ok);
   w->Form().M_SpeichernUnter->trigger();
-  EXPECT_EQ(script_.Calls().back().text, "Diese Datei ist bereits geöffnet.");
+  EXPECT_EQ(script_.Calls().back().text,
+            "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert.");
   EXPECT_TRUE(w->DateiPfad.isEmpty());
   QFile datei(belegt);
   ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -255,6 +256,54 @@ TEST_F(DateiFluesseTest, SavingOverAFileChangedElsewhereAsksAndNoKeepsIt) {
   w->Form().M_Speichern->trigger();
   EXPECT_TRUE(inhalt().contains("Nord 7"));
   EXPECT_FALSE(w->UngesicherteAenderungen());
+  EXPECT_TRUE(script_.AllAnswered());
+  EXPECT_TRUE(script_.Unexpected().isEmpty());
+}
+
+// A file opened read-only (here one a newer version wrote) is never written
+// over by "Speichern": the dialog proposes its folder without a name, the
+// file's own name is refused with its message and the dialog shown again,
+// and another name takes the project, which saves there from then on.
+TEST_F(DateiFluesseTest, SaveNeverWritesOverAFileOpenedReadOnly) {
+  auto w = Start();
+  const QString pfad = Projekt("neuer.krv", {"Ost 1"});
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+  QByteArray bytes = datei.readAll();
+  datei.close();
+  ASSERT_TRUE(bytes.contains("\r\n$Format\r\n2\r\n"));
+  bytes.replace("\r\n$Format\r\n2\r\n", "\r\n$Format\r\n3\r\n");
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  datei.write(bytes);
+  datei.close();
+  Oeffnen(*w, pfad, QMessageBox::Ok);  // the note: opened read-only
+  ASSERT_EQ(w->DateiPfad, pfad);
+  ASSERT_TRUE(w->Projekt().Datei.NurLesen());
+  w->Editor().Projekt().FT.Aktuell().PlattenName = "Nord 7";
+
+  const QString andere = home_.filePath("andere.krv");
+  const std::size_t vorher = script_.Calls().size();
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, pfad);
+  script_.AnswerMessage(QMessageBox::Ok);
+  script_.AnswerFile(ScriptedInteraktion::Kind::SaveFile, andere);
+  w->Form().M_Speichern->trigger();
+  ASSERT_EQ(script_.Calls().size(), vorher + 3);
+  const auto& dialog = script_.Calls()[vorher];
+  EXPECT_EQ(dialog.kind, ScriptedInteraktion::Kind::SaveFile);
+  EXPECT_EQ(dialog.path, home_.path() + "/");
+  const auto& abgelehnt = script_.Calls()[vorher + 1];
+  EXPECT_EQ(abgelehnt.kind, ScriptedInteraktion::Kind::Message);
+  EXPECT_EQ(abgelehnt.text, QString::fromStdString(GetStringFromResource(9276, 0)) + "\n" + pfad);
+  EXPECT_EQ(script_.Calls()[vorher + 2].path, home_.path() + "/");
+  QFile wieder(pfad);
+  ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+  EXPECT_EQ(wieder.readAll(), bytes);
+  EXPECT_EQ(w->DateiPfad, andere);
+  EXPECT_FALSE(w->Projekt().Datei.NurLesen());
+  EXPECT_FALSE(w->UngesicherteAenderungen());
+  QFile neu(andere);
+  ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(neu.readAll().contains("Nord 7"));
   EXPECT_TRUE(script_.AllAnswered());
   EXPECT_TRUE(script_.Unexpected().isEmpty());
 }

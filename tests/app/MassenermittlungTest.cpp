@@ -41,6 +41,7 @@
 #include "dialogs/TF_Ansichten.h"
 #include "dialogs/TF_MErm.h"
 #include "model/panel/FertigteilHZ.h"
+#include "quantities/Zeichenvorrat.h"
 #include "tests/app/FensterTestSupport.h"
 #include "tests/quantities/Datenbank.h"
 #include "tests/support/TestSupport.h"
@@ -627,6 +628,76 @@ TEST_F(MassenermittlungServerTest, ARefusalWithoutWordsOfItsOwnShowsTheServersTe
     }
   }
   EXPECT_EQ(db_->Zahl("SELECT COUNT(*) FROM ProjDatum"), 1);
+}
+
+TEST_F(MassenermittlungTest, ARefusedNameKeepsTheSaveDialogOpenWithItsEntriesAndTheFieldMarked) {
+  // A database in LATIN1, which cannot store the zero width space typed
+  // into the customer's name: OK tells why in the window's language and the
+  // dialog stays with everything typed, the customer field marked (its
+  // text selected, the focus in it); typed without it, the save stores.
+  karvelo::test::MErmDatenbank db(karvelo::DbArt::PostgreSQL,
+                                  "ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'");
+  if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
+  const karvelo::DatenbankZugang& z = db.Zugang();
+  Einstellungen(QStringLiteral("Treiber=QPSQL\r\nHost=%1\r\nPort=%2\r\nName=%3\r\n")
+                    .arg(QString::fromStdString(z.Host))
+                    .arg(z.Port)
+                    .arg(QString::fromStdString(z.Name)));
+  for (const int32_t sprache : {karvelo::kDeutsch, karvelo::kEnglisch}) {
+    SCOPED_TRACE(sprache);
+    Sprache(sprache);
+    script_ = ScriptedInteraktion();
+    auto w = Start();
+    ASSERT_TRUE(w->Programm().Einstellungen().Hausmodus);
+    w->Editor().Projekt().ProjDaten.SetDatum("05.11.2024");
+    const QString kunde =
+        QString::fromUtf8(sprache == karvelo::kDeutsch ? "Nord\u200BBau" : "S\u200Bued Bau");
+    bool offen = false;
+    QString fokus, markiert, projekt, beleg, datum;
+    bool pkh = false;
+    script_.AnswerDialog(QDialog::Accepted, [&](QDialog& d) {
+      auto& m = dynamic_cast<TF_MErm&>(d);
+      m.show();
+      QApplication::processEvents();
+      m.Form().TE_Kunde->setText(kunde);
+      m.Form().TE_Projekt->setText("Halle 1");
+      m.Form().TE_Beleg->setText("Angebot");
+      m.Form().Ch_PKH->setChecked(true);
+      m.Form().TE_Beleg->setFocus();
+      m.Form().Btn_OK->click();
+      QApplication::processEvents();
+      offen = m.isVisible();
+      if (QWidget* f = QApplication::focusWidget()) fokus = f->objectName();
+      markiert = m.Form().TE_Kunde->selectedText();
+      projekt = m.Form().TE_Projekt->text();
+      beleg = m.Form().TE_Beleg->text();
+      datum = m.Form().TE_Datum->text();
+      pkh = m.Form().Ch_PKH->isChecked();
+      m.Form().TE_Kunde->setText(QString(kunde).remove(QChar(0x200B)));
+      m.Form().Btn_OK->click();
+    });
+    for (int i = 0; i < 4; ++i) script_.AnswerMessage(QMessageBox::Ok);
+    w->Form().M_MErm->trigger();
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_EQ(meldungen.size(), 4U) << karvelo::Join(meldungen, "\n---\n");
+    const std::string feld = GetStringFromResource(9568, sprache);
+    EXPECT_EQ(meldungen[0], GetStringFromResource(9560, sprache) + " " +
+                                karvelo::ZeichenBenannt(0x200B).Text(sprache) + " (" + feld + "; " +
+                                GetStringFromResource(9561, sprache) + " LATIN1); " +
+                                GetStringFromResource(9573, sprache));
+    EXPECT_EQ(script_.Calls()[1].messageKind, karvelo::MessageKind::Warning);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(fokus, "TE_Kunde");
+    EXPECT_EQ(markiert, kunde);
+    EXPECT_EQ(projekt, "Halle 1");
+    EXPECT_EQ(beleg, "Angebot");
+    EXPECT_EQ(datum, "05.11.2024");
+    EXPECT_TRUE(pkh);
+    EXPECT_EQ(meldungen.back(), "Die Daten wurden an die Massenermittlung übertragen.");
+    EXPECT_TRUE(script_.AllAnswered());
+  }
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM Kunde"), 2);
+  EXPECT_EQ(db.Zahl("SELECT COUNT(*) FROM ProjDatum"), 2);
 }
 
 TEST_F(MassenermittlungTest, TransferStoresTheChosenFamiliesAndTellsWhatWasMade) {

@@ -358,5 +358,14 @@ TEST(DateiVorschlagTest, OldFormatsAreProposedAsProjectFilesOfTheSameName) {
   }
 }
 
+// A project file opened read-only is never proposed for its own save: the
+// dialog opens in its folder without a name. An older file opened so is
+// proposed as a project file beside it, as always.
+TEST(DateiVorschlagTest, AFileOpenedReadOnlyIsNotProposed) {
+  EXPECT_EQ(SpeichernVorschlag("/p/Projekt Süd.krv", true), "/p/");
+  EXPECT_EQ(SpeichernVorschlag("/p/altbestand.ftb", true), "/p/altbestand.krv");
+  EXPECT_EQ(SpeichernVorschlag("", true), "");
+}
+
 }  // namespace
 }  // namespace karvelo

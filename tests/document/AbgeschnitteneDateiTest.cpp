@@ -333,6 +333,107 @@ TEST_F(AbgeschnitteneDateiTest, TheWayBackAndTheNoteReadInEnglish) {
       << hinweise;
 }
 
+// A cut inside the last block's second last text or right before it,
+// given one, two or three line ends of any kind, changes two texts: the
+// shortened or emptied one and the one after it, which the further line
+// ends empty. Both are named as the values to check, never a value the file
+// did not hold alone. (Three CR LF give back the lines the file held: it
+// cannot be told from a whole one.)
+TEST_F(AbgeschnitteneDateiTest, ACutThatChangesTwoTextsNamesBoth) {
+  const std::string verdollt = AlteFtb("PK-VD");
+  const std::size_t e4 = verdollt.rfind("\r\nE4\r\nMH1\r\n") + 2;
+  ASSERT_EQ(karvelo::DateiZeilen(verdollt.substr(0, e4)).size(), 312u);
+  const std::string einbauteil = "Zeile 313 (Abstützung unten rechts: Detailname des Einbauteils)";
+  const std::string huelse = "Zeile 314 (Abstützung unten rechts: Detailname der unteren Hülse)";
+  for (const std::string& rest : {std::string(), std::string("E")}) {
+    for (const std::string& ende : {std::string("\r\n"), std::string("\n"), std::string("\r")}) {
+      for (int n = 1; n <= 3; ++n) {
+        if (ende == "\r\n" && n == 3) continue;
+        SCOPED_TRACE("„" + rest + "“, " + std::to_string(n) + " × " +
+                     (ende == "\n"   ? "LF"
+                      : ende == "\r" ? "CR"
+                                     : "CR LF"));
+        std::string datei = verdollt.substr(0, e4) + rest;
+        for (int k = 0; k < n; ++k) datei += ende;
+        Dokument d;
+        const karvelo::DateiErgebnis e = d.AusText(datei, "verdollt.ftb");
+        ASSERT_TRUE(e.Ok()) << e.Meldung;
+        const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+        EXPECT_TRUE(Contains(hinweise, einbauteil + ": „" + rest + "“") ||
+                    (rest.empty() && n == 1 && Contains(hinweise, einbauteil)))
+            << hinweise;
+        EXPECT_TRUE(Contains(hinweise, huelse)) << hinweise;
+        EXPECT_TRUE(Contains(hinweise, "eine abgeschnittene Datei endet ebenso")) << hinweise;
+        EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+      }
+    }
+  }
+  // In English.
+  const karvelo::SprachBereich englisch(karvelo::kEnglisch);
+  Dokument d;
+  const karvelo::DateiErgebnis e = d.AusText(verdollt.substr(0, e4) + "E\r\n\r\n", "verdollt.ftb");
+  ASSERT_TRUE(e.Ok()) << e.Meldung;
+  EXPECT_TRUE(Contains(karvelo::Join(e.Hinweise, "\n"),
+                       "please check the values read last, line 313 (bottom support right: "))
+      << karvelo::Join(e.Hinweise, "\n");
+}
+
+// Stray bytes after a whole line end, at an object's end (the NUL bytes an
+// interrupted write leaves, a DOS end-of-file byte, a blank, a tab, a
+// no-break space, a form feed), are a cut's mark as much as a lone CR: the
+// file opens naming them, the last value read and that objects may be
+// missing after the last object read.
+TEST_F(AbgeschnitteneDateiTest, StrayBytesAfterAWholeLineAreACutsMark) {
+  const std::string schienen = Lesen("beispiele/schienen.krv");
+  const std::size_t zweites = schienen.find("\r\n$VKA\r\n", schienen.find("\r\n$VKA\r\n") + 1);
+  const std::string erstes = schienen.substr(0, zweites + 2);
+  const std::size_t zeile = karvelo::DateiZeilen(erstes).size() + 1;
+  for (const std::string& rest : {std::string(512, '\0'), std::string("\x1A"), std::string(" "),
+                                  std::string("\t"), std::string("\xC2\xA0"), std::string("\f")}) {
+    SCOPED_TRACE(std::to_string(rest.size()) + " bytes, the first " +
+                 std::to_string(static_cast<unsigned char>(rest[0])));
+    Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(erstes + rest, "schienen.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    EXPECT_EQ(d.FM.Anzahl(), 1);
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_TRUE(Contains(hinweise, "in Zeile " + std::to_string(zeile) +
+                                       ", hinter dem letzten Zeilenende der Datei, stehen Bytes, "
+                                       "die zu keinem Wert gehören, wie sie ein abgebrochener "
+                                       "Schreibvorgang hinterlässt") &&
+                Contains(hinweise,
+                         "bitte prüfen Sie den letzten gelesenen Wert, Zeile 661 "
+                         "(ständige Querlast der Schraube 4): „0“, und ob nach "
+                         "„Konsole Achse A“ weitere Objekte fehlen"))
+        << hinweise;
+  }
+}
+
+// At the end of a file the cut comes first, whatever its last line holds: a
+// cut right after the "-" of "-3,5" given a line end is refused as a file
+// cut short, with the way back, as one byte later ("-3") is.
+TEST_F(AbgeschnitteneDateiTest, ACutAfterADashIsRefusedAsCut) {
+  const std::string altbestand = Lesen("beispiele/altbestand.ftb");
+  const Zeilen z = karvelo::DateiZeilen(altbestand);
+  for (const std::size_t zeile : {898u, 939u}) {
+    ASSERT_EQ(z.at(zeile - 1), "-3,5");
+    std::size_t p = 0;
+    for (std::size_t k = 1; k < zeile; ++k) p = altbestand.find("\r\n", p) + 2;
+    for (const std::size_t rest : {1u, 2u}) {
+      SCOPED_TRACE("line " + std::to_string(zeile) + " cut to " + z[zeile - 1].substr(0, rest));
+      Dokument d;
+      const karvelo::DateiErgebnis e =
+          d.AusText(altbestand.substr(0, p + rest) + "\r\n", "altbestand.ftb");
+      ASSERT_FALSE(e.Ok()) << karvelo::Join(e.Hinweise, "\n");
+      EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig") &&
+                  Contains(e.Meldung,
+                           "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                           "Sicherung"))
+          << e.Meldung;
+    }
+  }
+}
+
 // A file cut between the CR and the LF of an object's last line reads as
 // one cut right after that object, whole: the lone CR is half a line end,
 // named with the last value and the last object read, after which objects
@@ -364,15 +465,23 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
   } faelle[] = {
       {"after the first channel element", "schienen.krv",
        vka + vor(schienen.substr(vka.size()), "$VKA", 0), 1,
-       "Zeile 661 (ständige Querlast der Schraube 4): „0“", "Konsole Achse A"},
+       "den letzten gelesenen Wert, Zeile 661 (ständige Querlast der Schraube 4): „0“",
+       "Konsole Achse A"},
       {"after the first panel on hangers", "altbestand.ftb", vor(altbestand, "$Platte", 1), 1,
-       "Zeile 328 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Giebel Süd"},
+       "den letzten gelesenen Wert, Zeile 328 (Abstützung unten rechts: Detailname des "
+       "Einbauteils): „M4“",
+       "Giebel Süd"},
       // The anchor's built-in part name, empty in the file, is what a cut
-      // right before a name ("M4") leaves too.
+      // right before a name ("M4") leaves too: named with the last value
+      // before it.
       {"after the first restraint panel", "bruestung.fej", vor(AlleFej(), "$Platte", 1), 1,
-       "Zeile 196 (Einspannanker 2: Detailname des Einbauteils): „“", "Attika Nord 1"},
+       "die zuletzt gelesenen Werte, Zeile 195 (Einspannanker 2: Teilsicherheitsbeiwerte mit 20 % "
+       "Reserve): „0“, Zeile 196 (Einspannanker 2: Detailname des Einbauteils): „“",
+       "Attika Nord 1"},
       {"the final LF removed", "altbestand.ftb", altbestand.substr(0, altbestand.size() - 1), 3,
-       "Zeile 947 (Abstützung unten rechts: Detailname des Einbauteils): „M4“", "Öffnung Hof"},
+       "den letzten gelesenen Wert, Zeile 947 (Abstützung unten rechts: Detailname des "
+       "Einbauteils): „M4“",
+       "Öffnung Hof"},
   };
   const struct {
     const char* was;
@@ -405,7 +514,7 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
                            "die letzte Zeile der Datei, Zeile " + zeile +
                                ", endet mit einem einzelnen CR (Byte 0D) statt mit CR LF: einem "
                                "halben Zeilenende, wie es eine zwischen CR und LF abgeschnittene "
-                               "Datei hat (bitte prüfen Sie den letzten gelesenen Wert, " +
+                               "Datei hat (bitte prüfen Sie " +
                                f.wert + ", und ob nach „" + f.objekt + "“ weitere Objekte fehlen"))
           << hinweise;
       EXPECT_EQ(Contains(hinweise, "steht hinter der letzten Zeile der Projektdatei"),
@@ -422,9 +531,8 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
     EXPECT_FALSE(Contains(hinweise, "Steuerzeichen")) << hinweise;
     EXPECT_TRUE(Contains(hinweise, "enden die Zeilen am Ende der Datei mit CR statt mit CR LF") &&
-                Contains(hinweise, "bitte prüfen Sie den letzten gelesenen Wert, " +
-                                       std::string(f.wert) + ", und ob nach „" + f.objekt +
-                                       "“ weitere Objekte fehlen"))
+                Contains(hinweise, "bitte prüfen Sie " + std::string(f.wert) + ", und ob nach „" +
+                                       f.objekt + "“ weitere Objekte fehlen"))
         << hinweise;
   }
   // In English.
@@ -709,9 +817,12 @@ TEST_F(AbgeschnitteneDateiTest, EveryFormatOpensWhatTheOthersOpen) {
 // Every file cut at random bytes of its last block, as an interrupted copy
 // leaves it: each cut is refused, or opens as its untouched copy does
 // (nothing but empty values lost, named), or names the value its last line
-// gives. None opens with a changed value unnamed. The cuts come from a
-// fixed seed, so every run tests the same files.
+// gives. None opens with a changed value unnamed. The cuts come from fixed
+// seeds, so every run tests the same files; KARVELO_SCHNITT_SEEDS sets
+// others (docs/tests.md), and the test ends naming the seeds that failed.
 TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
+  const std::vector<uint32_t> seeds = karvelo::test::Seeds("KARVELO_SCHNITT_SEEDS", {112u});
+  std::vector<uint32_t> gescheitert;
   uint64_t zustand = 112;
   const auto zufall = [&zustand](std::size_t n) {
     zustand ^= zustand << 13;
@@ -761,57 +872,65 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       return static_cast<int64_t>(z) - static_cast<int64_t>(gespeichertBlock) +
              static_cast<int64_t>(block);
     };
-    for (int k = 0; k < kSchnitte; ++k) {
-      const std::size_t von = k % 2 == 0 ? ab + 1 : nah;
-      const std::size_t n = von + zufall(b.bytes.size() - von);
-      // Every cut also as an editor saves it: a last line without line end
-      // gets one.
-      for (const bool zeilenende : {false, true}) {
-        std::string datei = b.bytes.substr(0, n);
-        if (zeilenende && datei.back() != '\n' && datei.back() != '\r') datei += "\r\n";
-        SCOPED_TRACE(b.name + " cut at byte " + std::to_string(n) + " of " +
-                     std::to_string(b.bytes.size()) + (zeilenende ? ", line end added" : ""));
-        Dokument d;
-        const karvelo::DateiErgebnis e = d.AusText(datei, name);
-        if (!e.Ok()) {
-          EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig") &&
-                      Contains(e.Meldung,
-                               "Bitte vergleichen Sie sie mit einer Kopie oder einer "
-                               "Sicherung"))
-              << e.Meldung;
-          continue;
+    for (const uint32_t seed : seeds) {
+      zustand = seed;
+      const int32_t vorher = karvelo::test::Fehlschlaege();
+      for (int k = 0; k < kSchnitte; ++k) {
+        const std::size_t von = k % 2 == 0 ? ab + 1 : nah;
+        const std::size_t n = von + zufall(b.bytes.size() - von);
+        // Every cut also as an editor saves it: a last line without line end
+        // gets one.
+        for (const bool zeilenende : {false, true}) {
+          std::string datei = b.bytes.substr(0, n);
+          if (zeilenende && datei.back() != '\n' && datei.back() != '\r') datei += "\r\n";
+          SCOPED_TRACE(b.name + " cut at byte " + std::to_string(n) + " of " +
+                       std::to_string(b.bytes.size()) + (zeilenende ? ", line end added" : ""));
+          Dokument d;
+          const karvelo::DateiErgebnis e = d.AusText(datei, name);
+          if (!e.Ok()) {
+            EXPECT_TRUE(Contains(e.Meldung, "ist unvollständig") &&
+                        Contains(e.Meldung,
+                                 "Bitte vergleichen Sie sie mit einer Kopie oder einer "
+                                 "Sicherung"))
+                << e.Meldung;
+            continue;
+          }
+          const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+          // A cut given a line end may leave a last element its reader
+          // refuses (a key or a catalogue name cut short): it is left out,
+          // named, and the file opens read-only.
+          if (Contains(hinweise, "konnte nicht gelesen werden")) {
+            EXPECT_TRUE(zeilenende && Contains(hinweise, "abgeschnitten")) << hinweise;
+            continue;
+          }
+          // A restraint panel cut right before an anchor block opens with the
+          // anchors completed, named, and counts as not verified; the objects
+          // after it may be missing.
+          if (Contains(hinweise, "Einspannanker")) {
+            EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+            continue;
+          }
+          // Else a value that differs from the untouched copy's is named by
+          // its line, to be checked; a file that lost objects names the last
+          // one read, after which objects may be missing.
+          const Zeilen ist = karvelo::DateiZeilen(d.DateiText());
+          const auto [i, j] = std::mismatch(ist.begin(), ist.end(), soll.begin(), soll.end());
+          if (i == ist.end() && j == soll.end()) continue;
+          const auto zeile = static_cast<std::size_t>(i - ist.begin());
+          const bool wertGenannt =
+              Contains(hinweise, "Zeile " + std::to_string(eingabeZeile(zeile) + 1) +
+                                     (i == ist.end() ? "" : " ")) &&
+              Contains(hinweise, "eine abgeschnittene Datei endet ebenso");
+          const bool objekteGenannt =
+              i == ist.end() && Contains(hinweise, "weitere Objekte fehlen");
+          EXPECT_TRUE(wertGenannt || objekteGenannt)
+              << "line " << zeile + 1 << ": " << (i == ist.end() ? "(none)" : *i) << "\n"
+              << hinweise;
         }
-        const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
-        // A cut given a line end may leave a last element its reader
-        // refuses (a key or a catalogue name cut short): it is left out,
-        // named, and the file opens read-only.
-        if (Contains(hinweise, "konnte nicht gelesen werden")) {
-          EXPECT_TRUE(zeilenende && Contains(hinweise, "abgeschnitten")) << hinweise;
-          continue;
-        }
-        // A restraint panel cut right before an anchor block opens with the
-        // anchors completed, named, and counts as not verified; the objects
-        // after it may be missing.
-        if (Contains(hinweise, "Einspannanker")) {
-          EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
-          continue;
-        }
-        // Else a value that differs from the untouched copy's is named by
-        // its line, to be checked; a file that lost objects names the last
-        // one read, after which objects may be missing.
-        const Zeilen ist = karvelo::DateiZeilen(d.DateiText());
-        const auto [i, j] = std::mismatch(ist.begin(), ist.end(), soll.begin(), soll.end());
-        if (i == ist.end() && j == soll.end()) continue;
-        const auto zeile = static_cast<std::size_t>(i - ist.begin());
-        const bool wertGenannt =
-            Contains(hinweise, "Zeile " + std::to_string(eingabeZeile(zeile) + 1) +
-                                   (i == ist.end() ? "" : " ")) &&
-            Contains(hinweise, "eine abgeschnittene Datei endet ebenso");
-        const bool objekteGenannt = i == ist.end() && Contains(hinweise, "weitere Objekte fehlen");
-        EXPECT_TRUE(wertGenannt || objekteGenannt)
-            << "line " << zeile + 1 << ": " << (i == ist.end() ? "(none)" : *i) << "\n"
-            << hinweise;
       }
+      if (karvelo::test::Fehlschlaege() != vorher &&
+          std::find(gescheitert.begin(), gescheitert.end(), seed) == gescheitert.end())
+        gescheitert.push_back(seed);
     }
     // Beside the seeded cuts, the cuts that leave a file of whole lines:
     // between the CR and the LF of the line before every object's key (an
@@ -822,7 +941,11 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
     // LF at the end); at a restraint panel's end before its anchor blocks
     // also with the line end whole and with a line end added after it.
     // Each is refused with the way back or names the last line and that
-    // objects may be missing.
+    // objects may be missing. So is a cut right after the whole line end
+    // before every object's key followed by stray bytes (512 NUL bytes, a
+    // DOS end-of-file byte, a blank, a tab, a no-break space, a form feed):
+    // evidence of a cut as much as the lone CR (a bare cut there leaves a
+    // whole file).
     // `halb`: the file line of the lone CR (0: none).
     const auto geschnitten = [&](const std::string& datei, const std::string& was,
                                  std::size_t halb) {
@@ -864,34 +987,52 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
                         std::to_string(bytes.size()) + " bytes",
                     halb);
       }
+      for (const std::string& rest :
+           {std::string(512, '\0'), std::string("\x1A"), std::string(" "), std::string("\t"),
+            std::string("\xC2\xA0"), std::string("\f")}) {
+        geschnitten(vor + "\r\n" + rest,
+                    "a whole line before " + key + " at byte " + std::to_string(p) + ", then " +
+                        std::to_string(rest.size()) + " stray bytes",
+                    0);
+      }
       if (key != "$PKE0") continue;
       for (const char* ende : {"\r\n", "\r\n\r\n"}) {
         geschnitten(vor + ende, "cut before " + key + " at byte " + std::to_string(p), 0);
       }
     }
     geschnitten(b.bytes.substr(0, b.bytes.size() - 1), "the final LF lost", zeilen.size());
-    // A text of the last block that a cut right before it, given one, two
-    // or three line ends of any kind (LF, CR LF, CR), leaves empty: named
-    // as the last value to check, whatever empty lines follow it, or, where
-    // the object does not take it or a value after it empty, the object
-    // left out, named as possibly cut from the empty lines on. (Line ends
-    // that give back exactly the lines the cut took, CR LF as the file's,
-    // leave a file that cannot be told from a whole one.)
+    // A text of the last block that a cut right before it or inside it,
+    // given one, two or three line ends of any kind (LF, CR LF, CR), leaves
+    // empty or short: named as a value to check with every text after it
+    // (each of which the further line ends leave empty), whatever empty
+    // lines follow, or, where the object does not take it or a value after
+    // it empty, the object left out, named as possibly cut from the empty
+    // lines on. (Line ends that give back exactly the lines the cut took, CR
+    // LF as the file's, leave a file that cannot be told from a whole one.)
+    const auto istText = [](const std::string& z) {
+      double zahl = 0;
+      return !z.empty() && z[0] != '$' && !karvelo::ParseDecimal(z, zahl);
+    };
     std::size_t pos = ab;
     for (std::size_t i = block; i < zeilen.size(); ++i) {
       const std::size_t naechste = b.bytes.find("\r\n", pos) + 2;
-      double zahl = 0;
       const std::string& z = zeilen[i];
-      if (!z.empty() && z[0] != '$' && !karvelo::ParseDecimal(z, zahl)) {
+      // The text cut right before it, and inside it (its last character
+      // lost).
+      std::size_t innen = z.size() - 1;
+      while (innen > 0 && (static_cast<unsigned char>(z[innen]) & 0xC0) == 0x80) --innen;
+      for (const std::size_t schnitt : {std::size_t{0}, innen}) {
+        if (!istText(z) || (schnitt == innen && innen == 0)) continue;
         // The first of the empty lines the cut file ends with.
-        std::size_t leer = i;
-        while (zeilen[leer - 1].empty()) --leer;
+        std::size_t leer = schnitt == 0 ? i : i + 1;
+        while (schnitt == 0 && zeilen[leer - 1].empty()) --leer;
         for (const char* ende : {"\r\n", "\n", "\r"}) {
           for (int n = 1; n <= 3; ++n) {
-            std::string datei = b.bytes.substr(0, pos);
+            std::string datei = b.bytes.substr(0, pos + schnitt);
             for (int k = 0; k < n; ++k) datei += ende;
             if (std::string_view(ende) == "\r\n" && i + n == zeilen.size()) continue;
-            SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) emptied, " +
+            SCOPED_TRACE(b.name + ": line " + std::to_string(i + 1) + " („" + z + "“) " +
+                         (schnitt == 0 ? "emptied, " : "cut to „" + z.substr(0, schnitt) + "“, ") +
                          std::to_string(n) + " × " +
                          (*ende == '\n' ? "LF"
                           : ende[1]     ? "CR LF"
@@ -909,10 +1050,14 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
                   Contains(hinweise, "abgeschnitten"))
                   << hinweise;
             } else {
-              EXPECT_TRUE(Contains(hinweise, "den letzten gelesenen Wert, Zeile " +
-                                                 std::to_string(i + 1) + " (") &&
-                          Contains(hinweise, "eine abgeschnittene Datei endet ebenso"))
-                  << hinweise;
+              EXPECT_TRUE(Contains(hinweise, "eine abgeschnittene Datei endet ebenso")) << hinweise;
+              for (std::size_t j = i; j < zeilen.size(); ++j) {
+                if (j == i || istText(zeilen[j])) {
+                  EXPECT_TRUE(Contains(hinweise, "Zeile " + std::to_string(j + 1) + " ("))
+                      << "line " << j + 1 << " („" << zeilen[j] << "“) unnamed\n"
+                      << hinweise;
+                }
+              }
             }
           }
         }
@@ -920,6 +1065,10 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       pos = naechste;
     }
   }
+  std::string liste;
+  for (const uint32_t s : gescheitert) liste += " " + std::to_string(s);
+  EXPECT_TRUE(gescheitert.empty())
+      << gescheitert.size() << " of " << seeds.size() << " seeds failed:" << liste;
 }
 
 }  // namespace

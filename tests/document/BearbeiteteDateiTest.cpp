@@ -1,8 +1,9 @@
 // A project file an editor touched: trailing blank lines trimmed, a DOS
 // end-of-file byte or any stray byte after the last line, an empty line
 // added at the end. Nothing but empty values is missing or added, so the
-// file opens with a note naming the lines, and the next save writes the
-// file as the program wrote it. A file that ends inside a value stays
+// file opens with a note naming the lines (stray bytes also as the mark of
+// an interrupted write, after which objects may be missing), and the next
+// save writes the file as the program wrote it. A file that ends inside a value stays
 // refused as cut short.
 
 #include <gtest/gtest.h>
@@ -57,12 +58,19 @@ TEST_F(BearbeiteteDateiTest, AFileWithItsEndTouchedByAnEditorOpensWithANote) {
       Dokument d;
       const karvelo::DateiErgebnis e = d.AusText(f.aendern(original), beispiel);
       ASSERT_TRUE(e.Ok()) << e.Meldung;
-      ASSERT_EQ(e.Hinweise.size(), 1u) << karvelo::Join(e.Hinweise, "\n");
+      // Bytes after the last line are named with their line, and, as an
+      // interrupted write leaves such, with the last object read, after
+      // which objects may be missing.
+      const bool streu = Contains(f.hinweis, "hinter der letzten Zeile");
+      ASSERT_EQ(e.Hinweise.size(), streu ? 2u : 1u) << karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(e.Hinweise[0], f.hinweis)) << e.Hinweise[0];
-      // Bytes after the last line are named with their line.
-      if (Contains(f.hinweis, "hinter der letzten Zeile")) {
+      if (streu) {
         EXPECT_TRUE(Contains(e.Hinweise[0], "Zeile " + std::to_string(zeilen + 1) + ": "))
             << e.Hinweise[0];
+        EXPECT_TRUE(Contains(e.Hinweise[1], "in Zeile " + std::to_string(zeilen + 1) +
+                                                ", hinter dem letzten Zeilenende der Datei") &&
+                    Contains(e.Hinweise[1], "weitere Objekte fehlen"))
+            << e.Hinweise[1];
       }
       EXPECT_EQ(karvelo::DateiZeilen(d.DateiText()), karvelo::DateiZeilen(original));
     }

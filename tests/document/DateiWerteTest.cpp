@@ -194,8 +194,8 @@ TEST_F(DateiWerteTest, ADowelDiameterWithoutSleevesIsNamedAsItself) {
     EXPECT_TRUE(Contains(e.Hinweise[1], "Zeile 75 (Zusatzplatte)")) << e.Hinweise[1];
     const std::string& h = e.Hinweise[0];
     EXPECT_TRUE(Contains(h, "fehlt im geöffneten Projekt")) << h;
-    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(dzu2 + 6) + ": ")) << h;
-    EXPECT_TRUE(Contains(h, std::string("Durchmesser = „") + wert +
+    EXPECT_TRUE(Contains(h, "Zeile " + std::to_string(dzu2 + 6) + " (")) << h;
+    EXPECT_TRUE(Contains(h, std::string("Durchmesser): „") + wert +
                                 "“ ist keiner der vorgesehenen Werte (12, 16, 20)"))
         << h;
     EXPECT_FALSE(Contains(h, "Einbauteil")) << h;

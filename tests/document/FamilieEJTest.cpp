@@ -136,8 +136,10 @@ TEST_F(GlobalsTest, TheAnchorsMaterialOpensAsSaved) {
     ASSERT_TRUE(e.Ok()) << e.Meldung;
     if (std::string(f.material).empty()) {
       ASSERT_EQ(e.Hinweise.size(), 1u) << ::testing::PrintToString(e.Hinweise);
-      const std::string name =
-          "Zeile " + std::to_string(zeilen[0] + 1) + ": Einspannanker 1: Material = „1.4571“";
+      // By its line and field, as the file's other lines are named.
+      const std::string name = "Zeile " + std::to_string(zeilen[0] + 1) +
+                               " (Einspannanker 1: Material): „1.4571“ ist keiner der "
+                               "vorgesehenen Werte (1.4362, 1.4062)";
       EXPECT_NE(e.Hinweise[0].find(name), std::string::npos) << e.Hinweise[0];
       EXPECT_NE(e.Hinweise[0].find("„B1“"), std::string::npos) << e.Hinweise[0];
       for (const auto& p : d.FE.Objekte) EXPECT_NE(p->PlattenName, "B1");
@@ -306,7 +308,7 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
                          "gilt der Vorgabewert „PK-EJ“") != std::string::npos,
                   schritt.typ)
             << h;
-        EXPECT_EQ(h.find("(Einspannanker 1: Laststufe): „-“, nicht gegeben; bis er gewählt ist, "
+        EXPECT_EQ(h.find("(Einspannanker 1: Laststufe): „-“, nicht gegeben; bis sie gewählt ist, "
                          "gilt der Vorgabewert „1“") != std::string::npos,
                   schritt.stufe)
             << h;

@@ -234,7 +234,9 @@ TEST_F(OffeneDateiTest, LockedFilesAreRefusedAndStaleOnesTakenOverOnRequest) {
   EXPECT_TRUE(p.Datei.DateiPfad().empty());
   // Save as onto the held file is refused and does not touch it.
   const std::string bytes = DateiLesen(pfad);
-  EXPECT_EQ(p.speichern(pfad).Status, DateiStatus::Gesperrt);
+  const auto s = p.speichern(pfad);
+  EXPECT_EQ(s.Status, DateiStatus::Gesperrt);
+  EXPECT_EQ(s.Meldung, "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert.");
   EXPECT_EQ(DateiLesen(pfad), bytes);
   // Opening this instance's own open file again is refused as well.
   EXPECT_EQ(andere.laden(pfad).Status, DateiStatus::Gesperrt);

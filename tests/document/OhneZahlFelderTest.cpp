@@ -126,6 +126,19 @@ std::vector<Basis> Basen() {
   Zeilen vka{"VKA"};
   vka.insert(vka.end(), element.begin(), element.end());
   b.push_back({"alt.vka", vka, false});
+  // The restraint panel with one anchor block whose type is not given, as
+  // this version writes a panel read without anchor blocks once the user
+  // chose the level, before the panel on two: the reader completes that
+  // block, and every other line of it is judged as in any block.
+  Zeilen einer(panel.begin(), panel.begin() + static_cast<std::ptrdiff_t>(Ab(panel, "$PKE1")));
+  for (std::size_t k = 0; k < einer.size(); ++k) {
+    if (karvelo::BlockFeld(einer, static_cast<int32_t>(k)) == "PKE0.Ankertyp") einer[k] = "-";
+  }
+  EXPECT_NE(std::find(einer.begin(), einer.end(), "-"), einer.end());
+  Zeilen ein{"fej"};
+  ein.insert(ein.end(), einer.begin(), einer.end());
+  ein.insert(ein.end(), panel.begin(), panel.end());
+  b.push_back({"ein Anker.fej", ein, false});
   return b;
 }
 
@@ -196,6 +209,16 @@ TEST_F(OhneZahlFelderTest, ADashStandsOnlyWhereTheWriterWritesOneInEveryFormat) 
         z[i] = ohne;
         const Geoeffnet g = Oeffnen(b, z);
         ASSERT_TRUE(g.Ok) << g.Meldung;
+        // The level of a panel's only anchor block may be not given, as
+        // its type is: the panel opens waiting for it, or, where the other
+        // values of the anchor belong to another level than the default,
+        // is refused by that line.
+        if (feld == "PKE0.Laststufe" && Ab(block, "$PKE1") == block.size()) {
+          EXPECT_TRUE(g.Abgelehnt.empty() ||
+                      Contains(g.Abgelehnt, "Zeile " + std::to_string(i + 1) + ": "))
+              << g.Abgelehnt;
+          continue;
+        }
         if (tabelle && std::string_view(ohne) == "-") {
           EXPECT_EQ(g.Abgelehnt, "");
           ++erlaubt;

@@ -6,7 +6,9 @@
 // window then saves with its own command, a fresh editor opens the file,
 // and every member of every object (tests/support/Mitglieder.h) must be
 // what the window held. The fields are the pages' own: whatever control a
-// page registers, now or later, is set.
+// page registers, now or later, is set. The window works with one decimal
+// separator and the file opens on a workstation of the other, both ways: a
+// file one workstation writes opens on every other.
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -17,10 +19,12 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -28,11 +32,14 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/seiten/SeitenController.h"
 #include "app/seiten/VKA_Controller.h"
 #include "core/Hilfsfunktionen.h"
+#include "core/Zubehoer.h"
+#include "document/ProjektDatei.h"
 #include "model/channel/SchieneFertigteil.h"
 #include "model/panel/FertigteilEJ.h"
 #include "model/panel/FertigteilHZ.h"
@@ -47,6 +54,23 @@ namespace {
 
 using karvelo::Familie;
 
+// A few items of each kind the accessory dialog offers, and sets of them for
+// the restraint anchors and both hanger models.
+void KatalogeFuellen() {
+  const std::vector<TZubehoer> alle = {
+      TZubehoer("FHB II-A 12x100", "50001", "St", 1, 16, 1, 4.35f),
+      TZubehoer("FIS V 360 S", "50002", "St", 1, 27, 1, 12.5f),
+      TZubehoer("Mutter M12", "50003", "St", 2, 14, 2, 0.0f),
+      TZubehoer("Schraube M12x40", "50004", "St", 2, 14, 1, 0.27f),
+      TZubehoer("U-Scheibe DIN 125 M12", "50005", "St", 2, 26, 0, 0.15f),
+      TZubehoer("HIT-HY 200", "50006", "St", 1, 15, 2, 1234.5f)};
+  ZubehoerKatalogeFuellen(alle);
+  SetListenFuellen({TSet("PKE Set", "S1", {alle[0], alle[2]}),
+                    TSet("PKH1-Set", "S2", {alle[3], alle[4]}), TSet("PKH1A-Set", "S3", {alle[1]}),
+                    TSet("PKH2-Set", "S4", {alle[5], alle[2]}),
+                    TSet("PKH2A-Set", "S5", {alle[4]})});
+}
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The user: answers a question with any of its buttons, fills a dialog's
@@ -55,7 +79,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // recorded: no step may end so.
 class Zufallsnutzer final : public karvelo::Interaktion {
  public:
-  explicit Zufallsnutzer(std::mt19937& zufall) : zufall_(zufall) {}
+  // `komma`: the decimal separator the user types, the window's.
+  Zufallsnutzer(std::mt19937& zufall, QString komma) : zufall_(zufall), komma_(std::move(komma)) {}
 
   QString Ziel;
   QStringList Fehler;
@@ -88,6 +113,10 @@ class Zufallsnutzer final : public karvelo::Interaktion {
     int ergebnis = QDialog::Accepted;
     karvelo::test::Zeigen(dialog, [&](QDialog& d) {
       for (int32_t i = 0; i < 12; ++i) Bedienen(d);
+      // The accessory dialog: rows of its catalogues and sets taken.
+      if (d.objectName() == "TF_Zubehoer") {
+        for (int32_t i = 0; i < 4; ++i) KatalogZeileNehmen(d);
+      }
       if (Ganz(8) == 0) ergebnis = QDialog::Rejected;
     });
     return ergebnis;
@@ -110,7 +139,8 @@ class Zufallsnutzer final : public karvelo::Interaktion {
         continue;
       if (qobject_cast<QComboBox*>(c) != nullptr || qobject_cast<QAbstractButton*>(c) != nullptr ||
           (qobject_cast<QLineEdit*>(c) != nullptr && c->parent() == c->window()) ||
-          (qobject_cast<QLineEdit*>(c) != nullptr && !c->objectName().isEmpty()))
+          (qobject_cast<QLineEdit*>(c) != nullptr && !c->objectName().isEmpty()) ||
+          n == "TV_Zubehoer")
         w.push_back(c);
     }
     if (w.empty()) return;
@@ -122,16 +152,41 @@ class Zufallsnutzer final : public karvelo::Interaktion {
       emit cb->activated(i);
     } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
       b->click();
+    } else if (qobject_cast<QTreeWidget*>(c) != nullptr) {
+      KatalogZeileNehmen(d);
     } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
       if (e->isReadOnly()) return;
-      e->setText(QString::number(1 + static_cast<int>(Ganz(60))) + ",5");
+      e->setText(QString::number(1 + static_cast<int>(Ganz(60))) + komma_ + "5");
       e->setModified(true);
       QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
       QCoreApplication::sendEvent(e, &weg);
     }
   }
 
+  // In the accessory dialog: a catalogue or a set chosen in its tree, then a
+  // row of its list taken with a double click (an item into the slot last
+  // entered, a set into every slot).
+  void KatalogZeileNehmen(QDialog& d) {
+    auto* baum = d.findChild<QTreeWidget*>("TV_Zubehoer");
+    auto* liste = d.findChild<QTreeWidget*>("LV_Zubehoer");
+    if (baum == nullptr || liste == nullptr) return;
+    std::vector<QTreeWidgetItem*> knoten;
+    for (QTreeWidgetItemIterator it(baum); *it != nullptr; ++it) {
+      if ((*it)->childCount() == 0) knoten.push_back(*it);
+    }
+    if (knoten.empty()) return;
+    QTreeWidgetItem* k = knoten[Ganz(knoten.size())];
+    baum->setCurrentItem(k);
+    emit baum->itemClicked(k, 0);
+    if (liste->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* zeile = liste->topLevelItem(
+        static_cast<int>(Ganz(static_cast<std::size_t>(liste->topLevelItemCount()))));
+    liste->setCurrentItem(zeile);
+    emit liste->itemDoubleClicked(zeile, 0);
+  }
+
   std::mt19937& zufall_;
+  QString komma_;
 };
 
 class JedesFeldTest : public karvelo::test::FensterTest {
@@ -242,11 +297,11 @@ class JedesFeldTest : public karvelo::test::FensterTest {
     if (auto* e = qobject_cast<QLineEdit*>(c)) {
       if (e->isReadOnly()) return false;
       const double alt =
-          karvelo::EingabeZahl(e->text().toStdString(), karvelo::Zahlart::Dezimal, ",")
+          karvelo::EingabeZahl(e->text().toStdString(), karvelo::Zahlart::Dezimal, komma_)
               .value_or(0.0);
       double neu = alt == 0 ? 1 + ganz(50) : alt * (0.7 + 0.1 * ganz(7));
       if (neu == alt) neu = alt + 1;
-      const QString text = QString::number(neu, 'f', 1).replace('.', ',');
+      const QString text = QString::number(neu, 'f', 1).replace('.', Q(komma_));
       if (text.toStdString() == anfang) return false;
       e->setText(text);
       e->setModified(true);
@@ -255,6 +310,8 @@ class JedesFeldTest : public karvelo::test::FensterTest {
     }
     return false;
   }
+
+  std::string komma_ = ",";  // the window's decimal separator, which the user types
 };
 
 // Per seed: two objects of each family, every field of their pages set in
@@ -267,16 +324,33 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
   std::vector<uint32_t> gescheitert;
   std::map<std::string, int32_t> gesetzt;  // family and field → how often set
   std::set<std::string> angeboten;         // the fields a new object offers
+  int32_t hausmodus = 0;                   // seeds in in-house mode
+  int32_t mitZubehoer = 0;                 // seeds whose file holds an accessory
   for (const uint32_t seed : seeds) {
     SCOPED_TRACE(seed);
     const int32_t vorher = karvelo::test::Fehlschlaege();
     std::mt19937 zufall(seed);
-    Zufallsnutzer nutzer(zufall);
+    // The window's separator: "," and "." by turns over pairs of seeds, so
+    // that the in-house mode of the odd seeds (and with it the accessories
+    // of the details dialog) is written with both.
+    komma_ = (seed / 2) % 2 == 0 ? "," : ".";
+    const std::string andere = komma_ == "," ? "." : ",";
+    SCOPED_TRACE("saved with \"" + komma_ + "\", opened with \"" + andere + "\"");
+    Zufallsnutzer nutzer(zufall, Q(komma_));
     nutzer.Ziel = Q(ordner_.Pfad("jedes_feld_" + std::to_string(seed) + ".krv"));
     {
       karvelo::ScopedInteraktion scoped(nutzer);
       // The in-house mode offers the fields only the staff use as well.
-      Starten({}, seed % 2 == 1);
+      Starten({}, seed % 2 == 1,
+              komma_ == "," ? QLocale(QLocale::German, QLocale::Germany)
+                            : QLocale(QLocale::English, QLocale::UnitedStates));
+      // The accessory catalogues and sets the in-house database gives (the
+      // test's own is empty), priced in cents, so that the details dialog
+      // gives parts accessories.
+      if (Hausmodus()) {
+        KatalogeFuellen();
+        ++hausmodus;
+      }
       for (const Familie f : {Familie::HZ, Familie::EJ, Familie::VKA}) {
         FamilieWaehlen(f);
         // What a new object shows, before anything is set, and the fields
@@ -305,6 +379,11 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
           }
         }
       }
+      // In-house: details named and accessories given in the details
+      // dialog.
+      if (Hausmodus()) {
+        for (int32_t i = 0; i < 4; ++i) w_->Form().TBtn_Details->trigger();
+      }
       nutzer.Zustimmen = true;
       w_->Form().M_Speichern->trigger();
     }
@@ -315,31 +394,47 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
     const std::string kopie = ordner_.Pfad("wieder_" + std::to_string(seed) + ".krv");
     {
       std::ofstream f(kopie, std::ios::binary);
-      f << karvelo::test::DateiLesen(nutzer.Ziel.toStdString());
+      const std::string text = karvelo::test::DateiLesen(nutzer.Ziel.toStdString());
+      f << text;
+      // An accessory line: seven fields, the price among them.
+      const std::vector<std::string> zeilen = karvelo::DateiZeilen(text);
+      if (std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+            return std::count(z.begin(), z.end(), '#') == 6;
+          }))
+        ++mitZubehoer;
     }
-    karvelo::TProjektEditor wieder;
-    wieder.Oeffnen(kopie);
-    const karvelo::DateiErgebnis& e = wieder.LetzteDatei();
-    ASSERT_TRUE(e.Ok()) << e.Meldung;
-    // Only states the project holds are named, never a value read otherwise.
-    for (const std::string& h : e.Hinweise) {
-      EXPECT_TRUE(std::find(e.Zustandshinweise.begin(), e.Zustandshinweise.end(), h) !=
-                  e.Zustandshinweise.end())
-          << h;
+    {
+      // On a workstation of the other separator (closed before the window
+      // whose separator it stands in for ends).
+      const DezimalBereich anderer(andere);
+      karvelo::TProjektEditor wieder;
+      wieder.Oeffnen(kopie);
+      // A seed whose file does not open as saved fails, and the next one
+      // runs (an ASSERT ends only this comparison).
+      [&] {
+        const karvelo::DateiErgebnis& e = wieder.LetzteDatei();
+        ASSERT_TRUE(e.Ok()) << e.Meldung;
+        // Only states the project holds are named, never a value read otherwise.
+        for (const std::string& h : e.Hinweise) {
+          EXPECT_TRUE(std::find(e.Zustandshinweise.begin(), e.Zustandshinweise.end(), h) !=
+                      e.Zustandshinweise.end())
+              << h;
+        }
+        const karvelo::Dokument& a = w_->Projekt();
+        const karvelo::Dokument& b = wieder.Projekt();
+        ASSERT_EQ(b.FT.Anzahl(), a.FT.Anzahl());
+        ASSERT_EQ(b.FE.Anzahl(), a.FE.Anzahl());
+        ASSERT_EQ(b.FM.Anzahl(), a.FM.Anzahl());
+        const auto gleich = [](const auto& x, const auto& y, const char* was, int32_t i) {
+          const std::vector<std::string> mx = karvelo::test::Mitglieder(x);
+          const std::vector<std::string> my = karvelo::test::Mitglieder(y);
+          EXPECT_TRUE(mx == my) << was << " " << i << karvelo::test::MitgliederUnterschied(mx, my);
+        };
+        for (int32_t i = 0; i < a.FT.Anzahl(); ++i) gleich(a.FT[i], b.FT[i], "panel on hangers", i);
+        for (int32_t i = 0; i < a.FE.Anzahl(); ++i) gleich(a.FE[i], b.FE[i], "restraint panel", i);
+        for (int32_t i = 0; i < a.FM.Anzahl(); ++i) gleich(a.FM[i], b.FM[i], "channel element", i);
+      }();
     }
-    const karvelo::Dokument& a = w_->Projekt();
-    const karvelo::Dokument& b = wieder.Projekt();
-    ASSERT_EQ(b.FT.Anzahl(), a.FT.Anzahl());
-    ASSERT_EQ(b.FE.Anzahl(), a.FE.Anzahl());
-    ASSERT_EQ(b.FM.Anzahl(), a.FM.Anzahl());
-    const auto gleich = [](const auto& x, const auto& y, const char* was, int32_t i) {
-      const std::vector<std::string> mx = karvelo::test::Mitglieder(x);
-      const std::vector<std::string> my = karvelo::test::Mitglieder(y);
-      EXPECT_TRUE(mx == my) << was << " " << i << karvelo::test::MitgliederUnterschied(mx, my);
-    };
-    for (int32_t i = 0; i < a.FT.Anzahl(); ++i) gleich(a.FT[i], b.FT[i], "panel on hangers", i);
-    for (int32_t i = 0; i < a.FE.Anzahl(); ++i) gleich(a.FE[i], b.FE[i], "restraint panel", i);
-    for (int32_t i = 0; i < a.FM.Anzahl(); ++i) gleich(a.FM[i], b.FM[i], "channel element", i);
     Beenden();
     if (karvelo::test::Fehlschlaege() != vorher) gescheitert.push_back(seed);
   }
@@ -349,6 +444,11 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
   // enables, such as the special length's edit, are set where a seed
   // reaches that state).
   for (const std::string& n : angeboten) EXPECT_GT(gesetzt[n], 0) << n;
+  // The in-house seeds give parts accessories, whose prices cross the
+  // separators.
+  if (hausmodus > 1) {
+    EXPECT_GT(mitZubehoer, 0) << "no seed gave a part an accessory";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // instance holds, the question before overwriting a file another program
 // changed, and when the project counts as saved.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/DiskWrites.h"
@@ -131,7 +133,9 @@ TEST_F(ProjektDateiTest, OpenAndSaveAskAboutAStaleLockAndRefuseAFileHeldElsewher
     } else if (f.sperre == Sperre::Gehalten) {
       ASSERT_TRUE(r.Frage.has_value());
       const TEntscheidung& e = *r.Frage;
-      EXPECT_EQ(e.Text, karvelo::kDateiGeoeffnet);
+      // A refused save says that nothing was saved.
+      EXPECT_EQ(e.Text, std::string(karvelo::kDateiGeoeffnet) +
+                            (f.speichern ? " Das Projekt wurde nicht gespeichert." : ""));
       EXPECT_FALSE(e.Fragezeichen);
       EXPECT_FALSE(e.Warnung);
       EXPECT_EQ(e.Knoepfe, std::vector<TAntwort>{TAntwort::Ok});
@@ -382,3 +386,190 @@ TEST_F(ProjektDateiTest, ANameWithAnInvisibleCharacterOpensWithoutItInEveryFamil
 }
 
 }  // namespace
+
+namespace {
+
+// Every accessory line of a project file.
+std::vector<std::string> ZubehoerZeilen(const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& z : karvelo::DateiZeilen(text)) {
+    if (std::count(z.begin(), z.end(), '#') == 6) out.push_back(z);
+  }
+  return out;
+}
+
+}  // namespace
+
+// A project written on a workstation of one decimal separator opens on one of
+// the other with every panel: the accessory line holds its price in the
+// writer's separator ("Mutter#A1#2.50#2#St#16#1"), and the reader takes it
+// as the same line a workstation of the other separator writes.
+TEST_F(ProjektDateiTest, AccessoryPricesOpenWhateverTheSeparatorTheyWereWrittenWith) {
+  const TZubehoer mutter("Mutter", "A1", "St", 2, 16, 1, 2.5f);
+  const TZubehoer duebel("Dübel", "D-7", "P", 4, 15, 2, 0.0f);
+  const TZubehoer schraube("Schraube M12", "S12", "", 1, 14, 1, 1234.75f);
+  for (const auto& [schreiber, leser] : {std::pair<std::string, std::string>{".", ","},
+                                         std::pair<std::string, std::string>{",", "."}}) {
+    SCOPED_TRACE("written with \"" + schreiber + "\", opened with \"" + leser + "\"");
+    const std::string pfad = Pfad("zubehoer" + schreiber + ".krv");
+    globals_.Separator(schreiber);
+    {
+      TProjektEditor editor;
+      editor.Starten();
+      karvelo::Dokument& d = editor.Projekt();
+      d.FT.Aktuell().PlattenName = "H";
+      d.FT.Aktuell().PKH1().Zubehoer = {mutter, std::nullopt, schraube};
+      TZusatzDetail zusatz;
+      zusatz.Setzen("Z1", "Konsole", "", 1, false);
+      zusatz.Zubehoer = {duebel};
+      d.FT.Aktuell().ZusatzDetails.push_back(zusatz);
+      d.FE.Aktuell().PlattenName = "M";
+      d.FE.Aktuell().PKE[0]->Zubehoer = {mutter, duebel};
+      editor.Speichern(pfad);
+      ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+      editor.Schliessen();
+    }
+    const std::vector<std::string> geschrieben = ZubehoerZeilen(Lesen(pfad));
+    ASSERT_EQ(geschrieben.size(), 5u);
+    EXPECT_NE(std::find(geschrieben.begin(), geschrieben.end(),
+                        "Mutter#A1#2" + schreiber + "50#2#St#16#1"),
+              geschrieben.end());
+
+    globals_.Separator(leser);
+    TProjektEditor editor;
+    editor.Starten();
+    editor.Oeffnen(pfad);
+    ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+    for (const std::string& h : editor.LetzteDatei().Hinweise) ADD_FAILURE() << h;
+    EXPECT_FALSE(editor.Projekt().Datei.NurLesen());
+    const karvelo::Dokument& d = editor.Projekt();
+    ASSERT_EQ(d.FT.Anzahl(), 1);
+    ASSERT_EQ(d.FE.Anzahl(), 1);
+    EXPECT_EQ(d.FE[0].PlattenName, "M");
+    const auto& haenger = d.FT[0].PKH1().Zubehoer;
+    ASSERT_EQ(haenger.size(), 3u);
+    ASSERT_TRUE(haenger[0] && haenger[2]);
+    EXPECT_EQ(haenger[0]->GetPreis(), 2.5f);
+    EXPECT_EQ(haenger[2]->GetPreis(), 1234.75f);
+    ASSERT_EQ(d.FE[0].PKE[0]->Zubehoer.size(), 2u);
+    EXPECT_EQ(d.FE[0].PKE[0]->Zubehoer[1]->GetBezeichnung(), "Dübel");
+    ASSERT_EQ(d.FT[0].ZusatzDetails.size(), 1u);
+    ASSERT_EQ(d.FT[0].ZusatzDetails[0].Zubehoer.size(), 1u);
+
+    // Saved here, the lines hold the same items in this workstation's style.
+    const std::string wieder = Pfad("wieder" + leser + ".krv");
+    editor.Speichern(wieder);
+    ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+    std::vector<std::string> erwartet = geschrieben;
+    for (std::string& z : erwartet) {
+      std::vector<std::string> f = karvelo::Split(z, "#");
+      f[2] = karvelo::ReplaceAll(f[2], schreiber, leser);
+      z = karvelo::Join(f, "#");
+    }
+    EXPECT_EQ(ZubehoerZeilen(Lesen(wieder)), erwartet);
+    editor.Schliessen();
+  }
+}
+
+// A file opened read-only (a newer format revision, objects that could not
+// be read) holds what this version did not read: it is never written over,
+// under its own name or any other that leads to it (a link, a hard link, the
+// path written otherwise); a save under another name is a file of its own,
+// after which the project saves as any other.
+TEST_F(ProjektDateiTest, AFileOpenedReadOnlyIsNeverWrittenOver) {
+  std::vector<std::string> fassade =
+      karvelo::DateiZeilen(Lesen(karvelo::test::TestDataDir() + "/beispiele/fassade.krv"));
+  const auto format = static_cast<std::size_t>(25 + std::stoi(fassade.at(24)));
+  ASSERT_EQ(fassade.at(format), "$Format");
+  std::vector<std::string> neuer = fassade;
+  neuer[format + 1] = "3";
+  neuer[format + 2] = "3.2.0";
+  std::vector<std::string> beschaedigt = fassade;
+  const auto platte = static_cast<std::size_t>(
+      std::find(beschaedigt.begin(), beschaedigt.end(), "$Platte") - beschaedigt.begin());
+  beschaedigt[platte + 6] = "hoch";  // the first panel's building height
+  const struct {
+    const char* was;
+    std::vector<std::string> zeilen;
+  } faelle[] = {{"a newer format revision", neuer}, {"an object not read", beschaedigt}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const std::string pfad = Pfad("nur_lesen.krv");
+    const std::string inhalt = karvelo::ZeilenAlsDatei(f.zeilen);
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+    TProjektEditor editor;
+    editor.Starten();
+    editor.Oeffnen(pfad);
+    ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+    ASSERT_TRUE(editor.Projekt().Datei.NurLesen());
+    editor.Projekt().FT[0].PlattenName = "Geändert";
+
+    std::error_code fehler;
+    fs::create_symlink(pfad, Pfad("verknuepft.krv"), fehler);
+    ASSERT_FALSE(fehler) << fehler.message();
+    fs::create_hard_link(pfad, Pfad("hart.krv"), fehler);
+    ASSERT_FALSE(fehler) << fehler.message();
+    for (const std::string& name :
+         {pfad, (ordner_ / "." / "nur_lesen.krv").string(), (ordner_ / "nur_lesen").string(),
+          Pfad("verknuepft.krv"), Pfad("hart.krv")}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(editor.Projekt().Datei.IstOffeneDatei(name));
+      try {
+        editor.Speichern(name);
+        ADD_FAILURE() << "the file opened read-only was written";
+      } catch (const std::runtime_error& x) {
+        EXPECT_TRUE(std::string(x.what()).starts_with(
+            "Die Projektdatei wurde schreibgeschützt geöffnet und wird von dieser Version nicht "
+            "überschrieben; das Projekt wurde nicht gespeichert."))
+            << x.what();
+      }
+      EXPECT_EQ(editor.LetzteDatei().Status, DateiStatus::Fehler);
+      EXPECT_EQ(Lesen(pfad), inhalt);
+      EXPECT_TRUE(editor.Projekt().Datei.NurLesen());
+      EXPECT_TRUE(editor.UngesicherteAenderungen());
+    }
+    // Under another name: written, and from then on the project's own file.
+    const std::string kopie = Pfad("kopie.krv");
+    EXPECT_FALSE(editor.Projekt().Datei.IstOffeneDatei(kopie));
+    editor.Speichern(kopie);
+    ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+    EXPECT_FALSE(editor.Projekt().Datei.NurLesen());
+    EXPECT_EQ(Lesen(pfad), inhalt);
+    editor.Projekt().FT[0].PlattenName = "Wieder geändert";
+    editor.Speichern(kopie);
+    ASSERT_TRUE(editor.LetzteDatei().Ok()) << editor.LetzteDatei().Meldung;
+    EXPECT_TRUE(karvelo::Contains(Lesen(kopie), "Wieder geändert"));
+    editor.Schliessen();
+    for (const char* n : {"verknuepft.krv", "hart.krv", "kopie.krv", "nur_lesen.krv"})
+      fs::remove(Pfad(n));
+  }
+}
+
+// The message of a file another instance holds is in the window's language,
+// and a refused save says that nothing was saved.
+TEST_F(ProjektDateiTest, AFileHeldElsewhereIsToldInTheWindowsLanguage) {
+  const std::string pfad = Pfad("gehalten.krv");
+  Datei(pfad, "Fremd", true);
+  const struct {
+    bool englisch;
+    const char* oeffnen;
+    const char* speichern;
+  } faelle[] = {
+      {false, "Diese Datei ist bereits geöffnet.",
+       "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert."},
+      {true, "This file is already open.", "This file is already open. The project was not saved."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.oeffnen);
+    if (f.englisch) globals_.English();
+    TProjektEditor editor;
+    editor.Starten();
+    const TFolgen offen = editor.Oeffnen(pfad);
+    ASSERT_TRUE(offen.Frage.has_value());
+    EXPECT_EQ(offen.Frage->Text, f.oeffnen);
+    const TFolgen gesichert = editor.Speichern(pfad);
+    ASSERT_TRUE(gesichert.Frage.has_value());
+    EXPECT_EQ(gesichert.Frage->Text, f.speichern);
+    EXPECT_TRUE(karvelo::Contains(Lesen(pfad), "Fremd"));
+  }
+}

@@ -4,6 +4,7 @@
 // missing.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,38 @@ TEST_F(SpeichernNachEingabeTest, ACarrierOfAPanelWhoseLoadsAreNoNumberIsNamedWit
   ASSERT_TRUE(wieder.AusText(e.Projekt().DateiText(), "p.krv").Ok());
   EXPECT_EQ(wieder.FT[0].PKH1().GetLast(), erste.PKH1().GetLast());
   EXPECT_EQ(wieder.FT[0].DZo1().GetDrucklast(), erste.DZo1().GetDrucklast());
+}
+
+}  // namespace
+
+namespace {
+
+class GetipptNullTest : public karvelo::test::GlobalsTest {};
+
+// "-0" typed into a row that takes a sign (the supports' loads, the
+// additional loads, the suction coefficient) is 0: the object holds it
+// without its sign, as a typed "0", so that the page, the file and the
+// project reopened from it hold the same value.
+TEST_F(GetipptNullTest, ATypedMinusZeroIsZero) {
+  int32_t zeilen = 0;
+  for (const auto& z : karvelo::PKH_Eingabezeilen()) {
+    if (z.Filter != karvelo::Tastenfilter::MitVorzeichen || !z.Lesen) continue;
+    SCOPED_TRACE(z.Name);
+    ++zeilen;
+    std::string text[2];
+    for (int32_t i = 0; i < 2; ++i) {
+      karvelo::TProjektEditor e;
+      // The supports' loads are typed with unsymmetric loads.
+      e.Projekt().FT.Aktuell().SetLastenSymmetrisch(false);
+      e.Eingabe(z, i == 0 ? "0" : "-0");
+      const float wert = z.Lesen(e.Projekt().FT.Aktuell());
+      // A row whose 0 stands for a value not given keeps what it held.
+      EXPECT_FALSE(wert == 0 && std::signbit(wert));
+      text[i] = e.Projekt().DateiText();
+    }
+    EXPECT_EQ(text[1], text[0]);
+  }
+  EXPECT_GE(zeilen, 12);  // the twelve support loads at least
 }
 
 }  // namespace

@@ -234,6 +234,70 @@ AlsRolle::~AlsRolle() {
   }
 }
 
+Sperrwache::Sperrwache(const MErmDatenbank& db, std::chrono::milliseconds grenze) {
+  if (db.Art() != DbArt::PostgreSQL || !db.Verfuegbar()) return;
+  const QString name = QStringLiteral("sperrwache_%1").arg(++laufendeNummer);
+  const DatenbankZugang z = db.Zugang();
+  const QString pgName = db.PgName();
+  const std::string benutzer = Umgebung("KARVELO_TEST_PG_USER", "postgres");
+  std::promise<std::string> bereit;
+  std::future<std::string> ergebnis = bereit.get_future();
+  faden_ =
+      std::thread([this, name, z, pgName, benutzer, grenze, bereit = std::move(bereit)]() mutable {
+        {
+          QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+          c.setHostName(QString::fromStdString(z.Host));
+          c.setPort(z.Port);
+          c.setDatabaseName(pgName);
+          c.setUserName(QString::fromStdString(benutzer));
+          if (!c.open()) {
+            bereit.set_value("lock watch: " + c.lastError().text().toStdString());
+          } else {
+            bereit.set_value({});
+            QSqlQuery q(c);
+            // The statements waiting for a lock, and since when (their start).
+            const QString wartende = QStringLiteral(
+                "SELECT pid, query FROM pg_stat_activity WHERE datname = current_database() AND "
+                "pid <> pg_backend_pid() AND wait_event_type = 'Lock' AND clock_timestamp() - "
+                "query_start >= make_interval(secs => ?)");
+            while (!ende_) {
+              q.prepare(wartende);
+              q.bindValue(0, eingeschritten_ ? 0.0 : static_cast<double>(grenze.count()) / 1000.0);
+              std::vector<int> pids;
+              if (q.exec()) {
+                while (q.next()) {
+                  pids.push_back(q.value(0).toInt());
+                  const std::lock_guard<std::mutex> l(mutex_);
+                  if (was_.empty()) was_ = q.value(1).toString().toStdString();
+                }
+              }
+              q.finish();
+              for (const int pid : pids) {
+                eingeschritten_ = true;
+                q.exec(QStringLiteral("SELECT pg_cancel_backend(%1)").arg(pid));
+                q.finish();
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+          }
+          c.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+      });
+  const std::string fehler = ergebnis.get();
+  if (!fehler.empty()) ADD_FAILURE() << fehler;
+}
+
+Sperrwache::~Sperrwache() {
+  ende_ = true;
+  if (faden_.joinable()) faden_.join();
+}
+
+std::string Sperrwache::Was() const {
+  const std::lock_guard<std::mutex> l(mutex_);
+  return was_;
+}
+
 int MErmDatenbank::WartendeAufSperren() {
   QSqlQuery q = Ausfuehren(QSqlDatabase::database(admin_),
                            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "

@@ -11,7 +11,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "core/Einstellungen.h"
 #include "quantities/Dialekt.h"
 #include "quantities/MErmUebergabe.h"
+#include "tests/support/Warten.h"
 
 namespace karvelo::test {
 
@@ -110,6 +114,36 @@ class Sitzung {
  private:
   QString name_;
 };
+
+// While it lives, on PostgreSQL: a statement of another connection to the
+// database of `db` (a link's) that has waited for a lock for `grenze` is
+// cancelled, and from then on every statement that waits for a lock, at
+// once. A test of a save that must not wait for another session so fails
+// (Eingeschritten(), and the save's failure) instead of waiting for that
+// session or for the link's own limit, which such a test sets beyond
+// `grenze`. Does nothing on SQLite.
+class Sperrwache {
+ public:
+  explicit Sperrwache(const MErmDatenbank& db, std::chrono::milliseconds grenze = kWartegrenze);
+  ~Sperrwache();
+  Sperrwache(const Sperrwache&) = delete;
+  Sperrwache& operator=(const Sperrwache&) = delete;
+
+  // Whether a statement waited so long; Was() its text.
+  bool Eingeschritten() const { return eingeschritten_; }
+  std::string Was() const;
+
+ private:
+  std::atomic<bool> ende_{false};
+  std::atomic<bool> eingeschritten_{false};
+  mutable std::mutex mutex_;
+  std::string was_;
+  std::thread faden_;
+};
+
+// A link's limit of the wait for another writer that no test reaches, for
+// the tests a Sperrwache watches (ms).
+inline constexpr int32_t kSperreOhneGrenze = 3600000;
 
 // While it lives, the links of the test connect to PostgreSQL as role
 // `rolle` (libpq's PGUSER, which the link's settings leave to the user's

@@ -439,10 +439,12 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
   // reason, in the program's words in the user's language with the
   // database or the user it concerns (the server's own, in its language,
   // go to the log): no such database, an unknown user, a user that may not
-  // log in, one at its limit of connections, a database closed to
-  // connections, one the user may not connect to, each without details. A
-  // refusal the program has no words for is told as a refusal, with the
-  // server's own text and code as the details.
+  // log in, a database closed to connections, one the user may not connect
+  // to, each without details; a user at its limit of connections and a
+  // database at its own, each named, with the server's own text and code
+  // as the details, which name the limit. A refusal the program has no
+  // words for is told as a refusal, with the server's own text and code as
+  // the details.
   link_.reset();
   QTemporaryDir leer;  // a socket folder where no server runs
   const DatenbankZugang& z = db_->Zugang();
@@ -456,45 +458,58 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
   db_->Sql(
       QString::fromStdString("GRANT CONNECT ON DATABASE " + datenbank + " TO " + voll + ", " + wo));
   // The database's own connection to set it up was made before it closed.
-  const QString schliessen =
-      QString::fromStdString("ALTER DATABASE " + datenbank + " ALLOW_CONNECTIONS false");
-  const QString oeffnen =
-      QString::fromStdString("ALTER DATABASE " + datenbank + " ALLOW_CONNECTIONS true");
+  const auto aendern = [&datenbank](const std::string& was) {
+    return QString::fromStdString("ALTER DATABASE " + datenbank + " " + was);
+  };
+  const std::pair<QString, QString> geschlossen{aendern("ALLOW_CONNECTIONS false"),
+                                                aendern("ALLOW_CONNECTIONS true")};
+  // The test server's own user is a superuser, whom no database's limit
+  // holds: `wo` meets it.
+  const std::pair<QString, QString> dbVoll{aendern("CONNECTION LIMIT 0"),
+                                           aendern("CONNECTION LIMIT -1")};
   struct Fall {
     const char* name;
     DatenbankZugang zugang;
     std::string benutzer;  // PGUSER, else the test server's
     std::string optionen;  // PGOPTIONS
-    bool geschlossen;      // the database closed to connections
+    // The database changed for the case and back after it.
+    std::pair<QString, QString> datenbank;
     DbFehlerArt art;
     int32_t text;
     std::string genannt;  // the name after the text
+    std::string details;  // the server's own text the details begin with
   };
+  const std::pair<QString, QString> so;
+  const DbFehlerArt sonstig = DbFehlerArt::Sonstig;
   const std::vector<Fall> faelle = {
       {"no server at the socket folder",
        {"QPSQL", leer.path().toStdString(), z.Port, z.Name},
        "",
        "",
-       false,
+       so,
        DbFehlerArt::NichtErreichbar,
        9435,
+       "",
        ""},
       {"no such database",
        {"QPSQL", z.Host, z.Port, "gibt_es_nicht"},
        "",
        "",
-       false,
-       DbFehlerArt::Sonstig,
+       so,
+       sonstig,
        9590,
-       "gibt_es_nicht"},
-      {"an unknown user", z, unbekannt, "", false, DbFehlerArt::Sonstig, 9591, unbekannt},
-      {"a user that may not log in", z, gesperrt, "", false, DbFehlerArt::Sonstig, 9591, gesperrt},
-      {"a user at its limit of connections", z, voll, "", false, DbFehlerArt::Sonstig, 9594, ""},
-      {"a user without the right to connect", z, ohneRecht, "", false, DbFehlerArt::Sonstig, 9596,
-       ohneRecht},
-      {"a database closed to connections", z, "", "", true, DbFehlerArt::Sonstig, 9595, datenbank},
-      {"a refusal without words of its own", z, wo, "-c work_mem=nichts", false,
-       DbFehlerArt::Sonstig, 9458, ""},
+       "gibt_es_nicht",
+       ""},
+      {"an unknown user", z, unbekannt, "", so, sonstig, 9591, unbekannt, ""},
+      {"a user that may not log in", z, gesperrt, "", so, sonstig, 9591, gesperrt, ""},
+      {"a user at its limit of connections", z, voll, "", so, sonstig, 9598, voll,
+       "too many connections for role \"" + voll + "\""},
+      {"a database at its limit of connections", z, wo, "", dbVoll, sonstig, 9599, datenbank,
+       "too many connections for database \"" + datenbank + "\""},
+      {"a user without the right to connect", z, ohneRecht, "", so, sonstig, 9596, ohneRecht, ""},
+      {"a database closed to connections", z, "", "", geschlossen, sonstig, 9595, datenbank, ""},
+      {"a refusal without words of its own", z, wo, "-c work_mem=nichts", so, sonstig, 9458, "",
+       "invalid value for parameter \"work_mem\""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -502,7 +517,7 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
     if (!f.benutzer.empty()) als.emplace(f.benutzer);
     const std::string optionenVorher = std::getenv("PGOPTIONS") ? std::getenv("PGOPTIONS") : "";
     if (!f.optionen.empty()) setenv("PGOPTIONS", f.optionen.c_str(), 1);
-    if (f.geschlossen) db_->VerwaltungSql(schliessen);
+    if (!f.datenbank.first.isEmpty()) db_->VerwaltungSql(f.datenbank.first);
     TMErmUebergabe link;
     try {
       link.Verbinden(f.zugang, db_->Ordner());
@@ -523,16 +538,18 @@ TEST_F(MErmServerFehler, AServerThatIsNotThereIsToldFromOneThatRefusesAndWhy) {
           EXPECT_EQ(text, erwartet);
         }
       }
-      if (f.text == 9458) {
-        // The server's text and its code (invalid_parameter_value).
+      if (!f.details.empty()) {
+        // The server's text and its code (invalid_parameter_value,
+        // too_many_connections).
         const std::string& d = e.Details();
-        EXPECT_NE(d.find("work_mem"), std::string::npos) << d;
-        EXPECT_EQ(d.size() > 8 ? d.substr(d.size() - 8) : d, " (22023)") << d;
+        EXPECT_EQ(d.rfind(f.details, 0), 0U) << d;
+        const std::string code = f.text == 9458 ? " (22023)" : " (53300)";
+        EXPECT_EQ(d.size() > 8 ? d.substr(d.size() - 8) : d, code) << d;
       } else {
         EXPECT_EQ(e.Details(), "");
       }
     }
-    if (f.geschlossen) db_->VerwaltungSql(oeffnen);
+    if (!f.datenbank.second.isEmpty()) db_->VerwaltungSql(f.datenbank.second);
     if (!f.optionen.empty()) {
       if (optionenVorher.empty()) {
         unsetenv("PGOPTIONS");
@@ -567,6 +584,52 @@ TEST(MErmAbweisung, ARefusalTheTestServerCannotGiveIsToldByItsCodeToo) {
        "Der Datenbankserver startet gerade oder wird heruntergefahren",
        "The database server is starting up or shutting down",
        ""},
+      // A limit of connections reached: the server's, a role's or a
+      // database's, told by the server's words, in English or another
+      // language by the name they hold (as part of a longer name it is
+      // not named); the details show the server's words.
+      {{"53300", "sorry, too many clients already", "nord", "mengen", false},
+       "Der Datenbankserver nimmt keine weitere Verbindung an: die Höchstzahl seiner Verbindungen "
+       "ist erreicht",
+       "The database server takes no further connection: its limit of connections is reached",
+       "sorry, too many clients already (53300)"},
+      {{"53300",
+        "remaining connection slots are reserved for non-replication superuser connections", "nord",
+        "mengen", false},
+       "Der Datenbankserver nimmt keine weitere Verbindung an: die Höchstzahl seiner Verbindungen "
+       "ist erreicht",
+       "The database server takes no further connection: its limit of connections is reached",
+       "remaining connection slots are reserved for non-replication superuser connections "
+       "(53300)"},
+      {{"53300", "too many connections for role \"mengen\"", "mengen", "mengen", false},
+       "Dieser Benutzer hat die Höchstzahl seiner Verbindungen erreicht; der Datenbankserver "
+       "nimmt keine weitere an: \"mengen\"",
+       "This user has reached its limit of connections; the database server takes no further "
+       "one: \"mengen\"",
+       "too many connections for role \"mengen\" (53300)"},
+      {{"53300", "zu viele Verbindungen für Rolle »nord«", "nord", "nordbau", false},
+       "Dieser Benutzer hat die Höchstzahl seiner Verbindungen erreicht; der Datenbankserver "
+       "nimmt keine weitere an: \"nord\"",
+       "This user has reached its limit of connections; the database server takes no further "
+       "one: \"nord\"",
+       "zu viele Verbindungen für Rolle »nord« (53300)"},
+      {{"53300", "zu viele Verbindungen für Datenbank »nordbau«", "nord", "nordbau", false},
+       "Diese Datenbank hat die Höchstzahl ihrer Verbindungen erreicht; der Datenbankserver "
+       "nimmt keine weitere an: \"nordbau\"",
+       "This database has reached its limit of connections; the database server takes no "
+       "further one: \"nordbau\"",
+       "zu viele Verbindungen für Datenbank »nordbau« (53300)"},
+      {{"53300", "tut mir leid, schon zu viele Verbindungen", "nord", "mengen", false},
+       "Der Datenbankserver nimmt keine weitere Verbindung an: die Höchstzahl seiner Verbindungen "
+       "ist erreicht",
+       "The database server takes no further connection: its limit of connections is reached",
+       "tut mir leid, schon zu viele Verbindungen (53300)"},
+      {{"53300", "zu viele Verbindungen für Rolle »mengen«", "mengen", "mengen", false},
+       "Der Benutzer oder die Datenbank dieses Namens hat die Höchstzahl der Verbindungen "
+       "erreicht; der Datenbankserver nimmt keine weitere an: \"mengen\"",
+       "The user or the database of this name has reached its limit of connections; the "
+       "database server takes no further one: \"mengen\"",
+       "zu viele Verbindungen für Rolle »mengen« (53300)"},
       // Words of the client library, and of a server, the program has none
       // for: the message says only that the server refuses.
       {{"", "SSL error: certificate verify failed", "nord", "mengen", false},

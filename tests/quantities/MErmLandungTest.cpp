@@ -172,8 +172,11 @@ TEST_P(MErmLandungTest, ASaveLandsOnTheNamedCustomerAndProjectWhereverTheKeysPoi
       SchluesselSetzen(*db_, "Kunde", "KID", gamma, "delta bau");
     };
     std::optional<Sitzung> andere;
+    // No save waits for the session: a wait is ended by the watch, and the
+    // test fails.
+    test::Sperrwache wache(*db_);
     TMErmUebergabe link;
-    link.SperreWartenSetzen(60000);
+    link.SperreWartenSetzen(test::kSperreOhneGrenze);
     if (vorher) {
       tauschen();
       andere.emplace(*db_);
@@ -219,6 +222,7 @@ TEST_P(MErmLandungTest, ASaveLandsOnTheNamedCustomerAndProjectWhereverTheKeysPoi
       belege.emplace_back(r.DatumID, &f);
     };
     for (const Fall& f : faelle) speichern(f, true);
+    EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the session: " << wache.Was();
     // The session ends; the next save renews what it held.
     if (andere) andere->Sql("COMMIT");
     andere.reset();
@@ -252,20 +256,21 @@ const std::vector<std::string> kProjekte = {"Halle 1", "Halle 2", "Halle 3"};
 // What another session does to a row while the program works, and whether
 // it holds the row so that no key of it can be renewed.
 enum class Halt {
-  FuerUpdate,          // SELECT … FOR UPDATE
-  FuerNoKeyUpdate,     // SELECT … FOR NO KEY UPDATE
-  FuerShare,           // SELECT … FOR SHARE
-  FuerKeyShare,        // SELECT … FOR KEY SHARE
-  Bezug,               // an uncommitted project of the customer, document of the project
-  Aenderung,           // an uncommitted change of another column of the project
-  GewollterSchluessel  // an uncommitted row with the key the renewal wants for the row
+  FuerUpdate,           // SELECT … FOR UPDATE
+  FuerNoKeyUpdate,      // SELECT … FOR NO KEY UPDATE
+  FuerShare,            // SELECT … FOR SHARE
+  FuerKeyShare,         // SELECT … FOR KEY SHARE
+  Bezug,                // an uncommitted project of the customer, document of the project
+  Aenderung,            // an uncommitted change of another column of the project
+  GewollterSchluessel,  // an uncommitted row with the key the renewal wants for the row
+  NeuerSchluessel       // an uncommitted row with the key of a name a save may make
 };
-constexpr Halt kHalte[] = {Halt::FuerUpdate,         Halt::FuerNoKeyUpdate, Halt::FuerShare,
-                           Halt::FuerKeyShare,       Halt::Bezug,           Halt::Aenderung,
-                           Halt::GewollterSchluessel};
-constexpr const char* kHaltNamen[] = {"for update",          "for no key update", "for share",
-                                      "for key share",       "referred to",       "changed",
-                                      "the wanted key taken"};
+constexpr Halt kHalte[] = {Halt::FuerUpdate,          Halt::FuerNoKeyUpdate, Halt::FuerShare,
+                           Halt::FuerKeyShare,        Halt::Bezug,           Halt::Aenderung,
+                           Halt::GewollterSchluessel, Halt::NeuerSchluessel};
+constexpr const char* kHaltNamen[] = {"for update",           "for no key update",     "for share",
+                                      "for key share",        "referred to",           "changed",
+                                      "the wanted key taken", "a new name's key taken"};
 
 std::string Gross(const std::string& s) { return Q(s).toUpper().toStdString(); }
 
@@ -440,6 +445,30 @@ TEST_P(MErmLandungTest, EverySaveLandsOnItsNamesWhateverTheKeysAndHoldsAre) {
             gewollt = true;
             break;
           }
+          case Halt::NeuerSchluessel: {
+            // Another program inserts a customer, or a project of a
+            // customer, of a name a save may make, written in a way no save
+            // types (in small letters), and has not yet committed; where no
+            // row has that key already.
+            const std::string name = kunde ? neuerKunde : neuesProjekt;
+            const std::string s = NamensSchluessel(name);
+            const QString frei =
+                kunde ? QStringLiteral("SELECT COUNT(*) FROM Kunde WHERE Schluessel = ? AND 0 = ?")
+                      : QStringLiteral(
+                            "SELECT COUNT(*) FROM Projekt WHERE Schluessel = ? AND KID = ?");
+            if (!gewollteZeilen.insert({kunde, kunde ? 0 : -kid[k]}).second ||
+                db_->Wert(frei, {Q(s), kunde ? 0 : kid[k]}).toInt() != 0) {
+              break;
+            }
+            if (kunde) {
+              andere->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES(?, ?)", {Q(s), Q(s)});
+            } else {
+              andere->Sql("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(?, ?, ?)",
+                          {kid[k], Q(s), Q(s)});
+            }
+            gewollt = true;
+            break;
+          }
         }
         halte += std::string(" ") + (kunde ? k : k + " / " + p) + " " +
                  kHaltNamen[static_cast<int>(h)] + ";";
@@ -450,8 +479,11 @@ TEST_P(MErmLandungTest, EverySaveLandsOnItsNamesWhateverTheKeysAndHoldsAre) {
     // session holds); the program opens the database before, between or
     // after. (SQLite's open renews every key: mostly before.)
     const std::size_t oeffnen = Sqlite() ? (wahl(4) == 0 ? 2 : 0) : wahl(3);
+    // No save waits for the session: a wait is ended by the watch, and the
+    // seed fails.
+    test::Sperrwache wache(*db_);
     TMErmUebergabe link;
-    link.SperreWartenSetzen(60000);
+    link.SperreWartenSetzen(test::kSperreOhneGrenze);
     bool offen = true;
     if (oeffnen == 0) offen = Oeffnen(link, *db_);
     const std::string aenderungen = aendern();
@@ -497,6 +529,7 @@ TEST_P(MErmLandungTest, EverySaveLandsOnItsNamesWhateverTheKeysAndHoldsAre) {
       if (bekannt.count(paar) == 0) neu.insert(paar);
     };
     for (int i = 0; i < 5; ++i) speichern(i);
+    EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the session: " << wache.Was();
     // Another program that inserted a row of a key it may not have gives up.
     const bool festschreiben = !gewollt && wahl(2) == 0;
     if (andere) andere->Sql(festschreiben ? "COMMIT" : "ROLLBACK");

@@ -327,8 +327,8 @@ TEST(MErmUmstellungServer, ASaveDoesNotWaitForAReaderOfTheTablesItWouldChange) {
   // open: the old indexes cannot be dropped while it does. The open and
   // the saves leave them and store; the first save after the reader is done
   // drops them. The saves may wait for other writers far longer than any
-  // test takes: one that waited for the reader would not end until the test
-  // let the reader go, which it does only after the saves.
+  // test takes: one that waited for the reader is ended by the test's watch
+  // of waits, and the test fails.
   MErmDatenbank db(DbArt::PostgreSQL, kCUtf8);
   if (!db.Verfuegbar()) GTEST_SKIP() << db.Grund();
   {
@@ -343,14 +343,16 @@ TEST(MErmUmstellungServer, ASaveDoesNotWaitForAReaderOfTheTablesItWouldChange) {
   };
   db.Sql("BEGIN");
   db.Sql("SELECT COUNT(*) FROM Kunde");
+  test::Sperrwache wache(db);
   TMErmUebergabe link;
-  link.SperreWartenSetzen(3600000);
+  link.SperreWartenSetzen(test::kSperreOhneGrenze);
   ASSERT_TRUE(link.Verbinden(db.Zugang(), db.Ordner()));
   for (const char* name : {"Nord Bau", "NORD BAU"}) {
     TSpeicherDaten r = Satz(name, "Halle 1");
     const SpeicherErgebnis e = Speichern(link, r);
     ASSERT_TRUE(e.Erfolg) << e.Fehler;
   }
+  EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the reader: " << wache.Was();
   EXPECT_TRUE(hatAltenIndex());
   db.Sql("COMMIT");
   TSpeicherDaten r = Satz("Süd Bau", "Halle 1");
@@ -489,8 +491,8 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
   // idle tool that selected it for update). The open and every save leave
   // that row at once and renew the others; the save that follows the
   // session's end renews it. The links may wait for another writer far
-  // longer than any test takes: had they waited for the row, its wait
-  // would have run out and taken back the renewal of every row.
+  // longer than any test takes: a wait for the row is ended by the test's
+  // watch of waits, and the test fails.
   if (Sqlite()) {
     // SQLite has no row locks: a save holds the whole file, and another
     // connection that reads it in a transaction keeps the save from
@@ -526,8 +528,9 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
     if (zeilenrechte) als = MitZeilenrechten();
     db_->Sql("BEGIN");
     db_->Sql(QStringLiteral("SELECT KID FROM Kunde WHERE KID = %1 FOR UPDATE").arg(izmir));
+    test::Sperrwache wache(*db_);
     TMErmUebergabe link;
-    link.SperreWartenSetzen(180000);
+    link.SperreWartenSetzen(test::kSperreOhneGrenze);
     ASSERT_TRUE(Oeffnen(link));
     // Had the open waited for the row, its wait would have run out and
     // taken this back too.
@@ -545,6 +548,7 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionHolds) {
     }
     // The search finds the row whose key is left, by its name.
     EXPECT_EQ(Namen(link.KundeLaden(0, {"izmir", ""})), std::vector<std::string>{"İzmir Bau"});
+    EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the row: " << wache.Was();
     db_->Sql("COMMIT");
     TSpeicherDaten r = Satz("Süd Bau", "Halle 1");
     EXPECT_EQ(Gespeichert(link, r), kNeuAngelegt);
@@ -561,9 +565,9 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
   // The keys of both customers and of their projects are to be renewed.
   // The open and every save leave the two customers at once and renew
   // the others, the projects too: renewing a project's key needs no check
-  // of its customer. The links may wait for another writer for a minute,
-  // which none of this needs: had they waited, the wait would have run out
-  // and taken back the renewal of every row of its table.
+  // of its customer. The links may wait for another writer far longer than
+  // any test takes: a wait for the session is ended by the test's watch of
+  // waits, and the test fails.
   if (Sqlite()) {
     GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
                     "which NoSaveWaitsForARowAnotherSessionHolds covers";
@@ -596,8 +600,9 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
                           "'halle 9')")
                .arg(nord));
   db_->Sql(QStringLiteral("SELECT KID FROM Kunde WHERE KID = %1 FOR UPDATE").arg(sued));
+  test::Sperrwache wache(*db_);
   TMErmUebergabe link;
-  link.SperreWartenSetzen(60000);
+  link.SperreWartenSetzen(test::kSperreOhneGrenze);
   ASSERT_TRUE(Oeffnen(link));
   EXPECT_EQ(Schluessel("West\u00A0Bau").toString(), QStringLiteral("west bau"));
   EXPECT_EQ(Schluessel("Nord\u00A0Bau").toString(), QStringLiteral("nord\u00A0bau"));
@@ -621,6 +626,7 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForARowAnotherSessionRefersTo) {
   }
   EXPECT_EQ(Namen(link.KundeLaden(0, {"nord bau", ""})), std::vector<std::string>{"Nord\u00A0Bau"});
   EXPECT_EQ(projektSchluessel(sued, "Halle 3"), QStringLiteral("halle 3"));
+  EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for a row: " << wache.Was();
   db_->Sql("COMMIT");
   // The save after the session's end renews what it held.
   TSpeicherDaten r = Satz("West Bau", "Halle 1");
@@ -638,9 +644,9 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyTheRenewalWan
   // not yet committed, while the rows "Nord Bau" and "Halle 1" still have
   // keys of an earlier rule and "Ost Bau" none: the keys the renewal wants
   // for them are those rows'. The open and every save leave those rows, as
-  // rows another session holds, and renew the others: had they waited for
-  // the other program (the links would wait a minute), the renewal of
-  // every row of the table would have been taken back.
+  // rows another session holds, and renew the others. The link would wait
+  // for another writer longer than any test: a wait for the other program
+  // is ended by the test's watch of waits, and the test fails.
   if (Sqlite()) {
     GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
                     "which NoSaveWaitsForARowAnotherSessionHolds covers";
@@ -658,8 +664,9 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyTheRenewalWan
       "'ost bau')");
   andere.Sql("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(?, 'HALLE 1', 'halle 1')",
              {nord});
+  test::Sperrwache wache(*db_);
   TMErmUebergabe link;
-  link.SperreWartenSetzen(60000);
+  link.SperreWartenSetzen(test::kSperreOhneGrenze);
   ASSERT_TRUE(Oeffnen(link));
   auto projektSchluessel = [&] {
     return db_->Wert("SELECT Schluessel FROM Projekt WHERE KID = ?", {nord}).toString();
@@ -679,6 +686,7 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyTheRenewalWan
     EXPECT_EQ(Gespeichert(link, r), hinweise);
     EXPECT_EQ(r.KundeID, Kid(kid));
   }
+  EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the other program: " << wache.Was();
   // The other program gives up; the save after it renews the rows.
   andere.Sql("ROLLBACK");
   TSpeicherDaten r = Satz("West Bau", "Halle 1");
@@ -687,6 +695,60 @@ TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyTheRenewalWan
   EXPECT_EQ(Schluessel("Ost Bau").toString(), QStringLiteral("ost bau"));
   EXPECT_EQ(projektSchluessel(), QStringLiteral("halle 1"));
   EXPECT_EQ(Anzahl("Kunde"), 3);
+  EXPECT_EQ(Anzahl("ProjDatum"), 5);
+}
+
+TEST_P(MErmUmstellungTest, NoSaveWaitsForAnUncommittedRowWithTheKeyOfANewName) {
+  // Another program (one that takes no save lock) has inserted a customer
+  // "NEU BAU" and a project "HALLE NEU" of "Alt Bau" with their keys and
+  // not yet committed. The saves of "Neu Bau / Halle 1" and "Alt Bau /
+  // Halle Neu" make their customer and project at once without those keys,
+  // and the saves and the search find them by their names; once the other
+  // program has given up, the next save gives them their keys. The link
+  // would wait for another writer longer than any test: a wait for the
+  // other program is ended by the test's watch of waits, and the test
+  // fails.
+  if (Sqlite()) {
+    GTEST_SKIP() << "SQLite knows no row locks: an uncommitted insert holds the whole file, "
+                    "which NoSaveWaitsForARowAnotherSessionHolds covers";
+  }
+  db_->Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('Alt Bau', 'alt bau')");
+  const int alt = Kid("Alt Bau");
+  test::Sitzung andere(*db_);
+  andere.Sql("BEGIN");
+  andere.Sql("INSERT INTO Kunde(Kunde, Schluessel) VALUES('NEU BAU', 'neu bau')");
+  andere.Sql("INSERT INTO Projekt(KID, Projekt, Schluessel) VALUES(?, 'HALLE NEU', 'halle neu')",
+             {alt});
+  test::Sperrwache wache(*db_);
+  TMErmUebergabe link;
+  link.SperreWartenSetzen(test::kSperreOhneGrenze);
+  ASSERT_TRUE(Oeffnen(link));
+  auto projektSchluessel = [&] {
+    return db_->Wert("SELECT Schluessel FROM Projekt WHERE Projekt = 'Halle Neu'");
+  };
+  const std::vector<std::string> neuesProjekt = {"Das Projekt wird neu angelegt."};
+  for (const auto& [kunde, projekt, hinweise, kid] :
+       {std::tuple{"Neu Bau", "Halle 1", kNeuAngelegt, "Neu Bau"},
+        std::tuple{"Alt Bau", "Halle Neu", neuesProjekt, "Alt Bau"},
+        std::tuple{"NEU  BAU", "HALLE 1", std::vector<std::string>{}, "Neu Bau"},
+        std::tuple{"alt bau", "halle neu", std::vector<std::string>{}, "Alt Bau"}}) {
+    SCOPED_TRACE(std::string(kunde) + " / " + projekt);
+    TSpeicherDaten r = Satz(kunde, projekt);
+    EXPECT_EQ(Gespeichert(link, r), hinweise);
+    EXPECT_EQ(r.KundeID, Kid(kid));
+  }
+  EXPECT_FALSE(wache.Eingeschritten()) << "a save waited for the other program: " << wache.Was();
+  EXPECT_TRUE(Schluessel("Neu Bau").isNull());
+  EXPECT_TRUE(projektSchluessel().isNull());
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"neu bau", ""})), std::vector<std::string>{"Neu Bau"});
+  EXPECT_EQ(Namen(link.KundeLaden(0, {"", "halle neu"})), std::vector<std::string>{"Alt Bau"});
+  andere.Sql("ROLLBACK");
+  TSpeicherDaten r = Satz("Neu Bau", "Halle 1");
+  EXPECT_TRUE(Gespeichert(link, r).empty());
+  EXPECT_EQ(Schluessel("Neu Bau").toString(), QStringLiteral("neu bau"));
+  EXPECT_EQ(projektSchluessel().toString(), QStringLiteral("halle neu"));
+  EXPECT_EQ(Anzahl("Kunde"), 2);
+  EXPECT_EQ(Anzahl("Projekt"), 2);
   EXPECT_EQ(Anzahl("ProjDatum"), 5);
 }
 
