@@ -856,9 +856,10 @@ TEST_F(MainWindowTest, TheBoxesOfALockFoundAndWhatTheirAnswerDecides) {
       EXPECT_EQ(box.text, QString::fromStdString(GetStringFromResource(f.frage, 0)) + "\n" + pfad);
     } else {
       // A refused save says that nothing was saved.
-      EXPECT_EQ(box.text, f.speichern
-                              ? "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert."
-                              : "Diese Datei ist bereits geöffnet.");
+      EXPECT_EQ(box.text,
+                f.speichern
+                    ? "Diese Datei ist bereits geöffnet. Das Projekt wurde nicht gespeichert."
+                    : "Diese Datei ist bereits geöffnet.");
     }
     EXPECT_EQ(w->DateiPfad == pfad, f.erreicht);
     EXPECT_EQ(w->UngesicherteAenderungen(), !f.erreicht);
