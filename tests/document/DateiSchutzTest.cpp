@@ -494,7 +494,10 @@ TEST_F(DateiSchutzTest, ProjectInAReadOnlyFolderOpensReadOnly) {
     const auto s = d.DateiSpeichern();
     if (s.Status != DateiStatus::Fehler || !s.Meldung.empty()) return "save did not ask for a name";
     const auto u = d.DateiSpeichern(pfad);
-    if (u.Ok() || !Enthaelt(u.Meldung, "Ordner ist schreibgeschützt")) return "saved: " + u.Meldung;
+    // Opened read-only: never written over, whatever made it read-only.
+    if (u.Ok() ||
+        !Enthaelt(u.Meldung, "schreibgeschützt geöffnet und wird von dieser Version nicht"))
+      return "saved: " + u.Meldung;
     return {};
   });
   ::chmod(ordner.c_str(), 0755);
@@ -525,7 +528,8 @@ TEST_F(DateiSchutzTest, WriteProtectedFileOpensReadOnlyAndIsNotReplaced) {
     }
     // Save as onto it, after the replace question: still refused.
     const auto u = d.DateiSpeichern(pfad);
-    if (u.Ok() || !Enthaelt(u.Meldung, "schreibgeschützt und wird nicht überschrieben")) {
+    if (u.Ok() ||
+        !Enthaelt(u.Meldung, "schreibgeschützt geöffnet und wird von dieser Version nicht")) {
       return "replaced: " + u.Meldung;
     }
     return {};

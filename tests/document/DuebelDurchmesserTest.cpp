@@ -64,7 +64,7 @@ TEST_F(DuebelDurchmesserTest, ADiameterTheDowelDoesNotHaveRefusesItsPanelByItsLi
       ASSERT_TRUE(e.Ok()) << e.Meldung;
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       const std::string zeile =
-          "Zeile " + std::to_string(b.dzu2 + static_cast<std::size_t>(f.zeile) + 1) + ": ";
+          "Zeile " + std::to_string(b.dzu2 + static_cast<std::size_t>(f.zeile) + 1) + " (";
       EXPECT_TRUE(Contains(hinweise, "„FT Süd 2“ konnte nicht gelesen werden") &&
                   Contains(hinweise, zeile))
           << hinweise;

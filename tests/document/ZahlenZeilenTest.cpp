@@ -120,7 +120,7 @@ TEST_F(ZahlenZeilenTest, ARestraintLoadLevelTheTableDoesNotHaveIsRefusedByItsLin
       EXPECT_TRUE(
           Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine ganze Zahl") ||
           Contains(hinweise, zeile + ": " + feld + " = " + wert) ||
-          Contains(hinweise, zeile + ": " + feld + " = „" + wert + "“ ist keiner") ||
+          Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keiner") ||
           Contains(hinweise, zeile + " (" + feld + "): „" + wert + "“ ist keine Zahl"))
           << hinweise;
     }
