@@ -1019,7 +1019,7 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       const std::string& z = zeilen[i];
       // The text cut right before it, and inside it (its last character
       // lost).
-      std::size_t innen = z.size() - 1;
+      std::size_t innen = z.empty() ? 0 : z.size() - 1;
       while (innen > 0 && (static_cast<unsigned char>(z[innen]) & 0xC0) == 0x80) --innen;
       for (const std::size_t schnitt : {std::size_t{0}, innen}) {
         if (!istText(z) || (schnitt == innen && innen == 0)) continue;
