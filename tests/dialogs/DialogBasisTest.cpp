@@ -25,6 +25,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace dialog_basis_test {
 
 // A table of each language for the test dialog: caption, a button, a label,
 // an edit (never captioned), a line with a third part, a name of nothing.
@@ -239,5 +242,6 @@ TEST(DialogBildTest, AMissingPictureIsEmptyNotAnError) {
   EXPECT_FALSE(DialogBild("ZUVOLogo").isNull());
 }
 
+}  // namespace dialog_basis_test
 }  // namespace
 }  // namespace karvelo

@@ -31,6 +31,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace m_erm_dialog_test {
 
 class MErmDialogTest : public test::GlobalsTest {
  protected:
@@ -382,5 +385,6 @@ TEST_F(MErmDialogTest, GenerateScreenshots) {
   }
 }
 
+}  // namespace m_erm_dialog_test
 }  // namespace
 }  // namespace karvelo

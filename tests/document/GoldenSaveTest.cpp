@@ -17,6 +17,10 @@
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace golden_save_test {
+
 namespace {
 
 const std::string kOrdner = std::string(KARVELO_SOURCE_DIR) + "/tests/data/golden/";
@@ -80,3 +84,5 @@ TEST(ZeilenAlsDatei, LineBreaksInsideAnEntryBecomeFileLines) {
 }
 
 }  // namespace
+
+}  // namespace golden_save_test

@@ -16,6 +16,10 @@
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace golden_test {
+
 namespace {
 
 using karvelo::test::ErgebnisText;
@@ -71,3 +75,5 @@ TEST_F(GoldenTest, ChannelElements) {
 }
 
 }  // namespace
+
+}  // namespace golden_test

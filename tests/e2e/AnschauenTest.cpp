@@ -20,6 +20,10 @@
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace anschauen_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -206,3 +210,5 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, AnschauenTest, ::testing::ValuesIn(karvelo::
                          });
 
 }  // namespace
+
+}  // namespace anschauen_test

@@ -34,6 +34,10 @@
 #include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace ansicht_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -518,3 +522,5 @@ TEST_F(AnsichtTest, ALongChannelWithEdgeAndThicknessStaysWholeInTheView) {
 }
 
 }  // namespace
+
+}  // namespace ansicht_test

@@ -33,6 +33,10 @@
 #include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace befehle_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -409,3 +413,5 @@ TEST_F(BefehleTest, GenerateScreenshotTourOfThePagesAndViews) {
 }
 
 }  // namespace
+
+}  // namespace befehle_test

@@ -17,6 +17,10 @@
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace datei_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -108,3 +112,5 @@ TEST_F(DateiTest, TheSaveQuestionComesOnlyAfterAChangeAndYesSavesToTheOpenFile) 
 }
 
 }  // namespace
+
+}  // namespace datei_test

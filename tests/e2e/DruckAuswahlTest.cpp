@@ -20,6 +20,10 @@
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace druck_auswahl_test {
+
 namespace {
 
 using karvelo::BerichtArt;
@@ -109,3 +113,5 @@ TEST_F(DruckAuswahlTest, ObjectOnThePageIsPreselectedTicksStayAndNothingTickedWr
 }
 
 }  // namespace
+
+}  // namespace druck_auswahl_test

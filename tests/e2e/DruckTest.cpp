@@ -42,6 +42,10 @@
 #include "tests/support/ErgebnisText.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace druck_test {
+
 namespace {
 
 using karvelo::BerichtArt;
@@ -429,3 +433,5 @@ TEST_F(DruckTest, F9WritesTheBlankSquaredSheetAlone) {
 }
 
 }  // namespace
+
+}  // namespace druck_test

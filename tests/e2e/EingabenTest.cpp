@@ -24,6 +24,10 @@
 #include "tests/support/Warten.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace eingaben_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -224,3 +228,5 @@ TEST_F(SeitenEingabeTest, TheViewKeepsItsFrameWhileAnEditsMessageIsOpen) {
 }
 
 }  // namespace
+
+}  // namespace eingaben_test

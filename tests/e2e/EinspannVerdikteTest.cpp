@@ -67,6 +67,10 @@
 #include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_verdikte_test {
+
 namespace {
 
 using karvelo::Ampel;
@@ -1501,3 +1505,5 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
 }
 
 }  // namespace
+
+}  // namespace einspann_verdikte_test

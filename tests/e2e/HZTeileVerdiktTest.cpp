@@ -47,6 +47,10 @@
 #include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hz_teile_verdikt_test {
+
 namespace {
 
 using karvelo::Ampel;
@@ -326,3 +330,5 @@ TEST_F(HZTeileVerdiktTest, CarriedPanelWithUnsymmetricLoadsHandsOnTheLargerSuppo
 }
 
 }  // namespace
+
+}  // namespace hz_teile_verdikt_test

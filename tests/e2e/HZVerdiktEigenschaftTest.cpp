@@ -55,6 +55,10 @@
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hz_verdikt_eigenschaft_test {
+
 namespace {
 
 using karvelo::Ampel;
@@ -609,3 +613,5 @@ TEST_F(HZVerdiktEigenschaftTest, PageSheetAndSummaryAgreeWithTheModelAndWithTheM
 }
 
 }  // namespace
+
+}  // namespace hz_verdikt_eigenschaft_test

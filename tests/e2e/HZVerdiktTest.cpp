@@ -30,6 +30,10 @@
 #include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hz_verdikt_test {
+
 namespace {
 
 using karvelo::Ampel;
@@ -310,3 +314,5 @@ TEST_F(HZVerdiktTest, SecondHangerOnAnotherChannelNamesItsEdgeDistance) {
 }
 
 }  // namespace
+
+}  // namespace hz_verdikt_test

@@ -50,6 +50,10 @@
 #include "ui/Interaktion.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace jedes_feld_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -452,3 +456,5 @@ TEST_F(JedesFeldTest, EveryFieldThePagesOfferIsSavedAndOpensAsItWasSet) {
 }
 
 }  // namespace
+
+}  // namespace jedes_feld_test

@@ -38,6 +38,10 @@
 #include "tests/e2e/E2EFenster.h"
 #include "ui_F_Main.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace lange_arbeit_test {
+
 namespace {
 
 using karvelo::BerichtArt;
@@ -277,3 +281,5 @@ TEST_F(LangeArbeitTest, ShortReportShowsNoDialog) {
 }
 
 }  // namespace
+
+}  // namespace lange_arbeit_test

@@ -29,6 +29,10 @@
 #include "tests/support/Warten.h"
 #include "ui/Interaktion.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace start_sperre_test {
+
 namespace {
 
 using karvelo::test::Beispiel;
@@ -180,3 +184,5 @@ INSTANTIATE_TEST_SUITE_P(Antworten, StartSperreTest, ::testing::ValuesIn(kFaelle
                          });
 
 }  // namespace
+
+}  // namespace start_sperre_test

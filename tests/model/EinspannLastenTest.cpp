@@ -9,6 +9,10 @@
 #include "model/panel/EinspannLasten.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_lasten_test {
+
 namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
@@ -115,3 +119,5 @@ TEST(EinspannLasten, InteractionMeasureOfTheTable) {
 }
 
 }  // namespace
+
+}  // namespace einspann_lasten_test

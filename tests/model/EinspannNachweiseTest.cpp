@@ -8,6 +8,10 @@
 #include "model/panel/EinspannNachweise.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_nachweise_test {
+
 namespace {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
@@ -163,3 +167,5 @@ TEST_F(EinspannNachweiseTest, ProofFailsWhereItsConditionLineFails) {
 }
 
 }  // namespace
+
+}  // namespace einspann_nachweise_test

@@ -9,6 +9,10 @@
 #include "model/panel/HZErgebnis.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace fertigteil_hz_lasten_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -293,3 +297,5 @@ TEST_F(FertigteilHZLasten, SmallChecks) {
 }
 
 }  // namespace
+
+}  // namespace fertigteil_hz_lasten_test

@@ -10,6 +10,10 @@
 #include "model/panel/ZahnhalteAnker.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace fertigteil_hz_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -283,3 +287,5 @@ TEST_F(FertigteilHZTest, CopyKeepsHangerTypeWallConcreteAndPartialFactors) {
 }
 
 }  // namespace
+
+}  // namespace fertigteil_hz_test

@@ -5,6 +5,10 @@
 #include "model/panel/Fertigteil.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace fertigteil_test {
+
 namespace {
 
 class Platte : public TFertigteil {};
@@ -250,3 +254,5 @@ TEST(Fertigteil, CheckAbstand) {
 }
 
 }  // namespace
+
+}  // namespace fertigteil_test

@@ -6,6 +6,10 @@
 #include "model/panel/Wind.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace fertigteil_wind_test {
+
 namespace {
 
 class Platte : public TFertigteil {};
@@ -146,3 +150,5 @@ TEST(FertigteilWind, NotANumberHeightUsesHandEntry) {
 }
 
 }  // namespace
+
+}  // namespace fertigteil_wind_test

@@ -16,6 +16,10 @@
 #include "model/panel/WindAnker.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hanger_family_mends_test {
+
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
@@ -288,3 +292,5 @@ TEST_F(HangerFamilyMends, CentreOfGravityOutsideTheHangersGivesTheFarOneAnUplift
 }
 
 }  // namespace
+
+}  // namespace hanger_family_mends_test

@@ -18,6 +18,10 @@
 #include "model/panel/FertigteilHZ.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace na_n_invariant_test {
+
 namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
@@ -331,3 +335,5 @@ TEST_F(NaNInvariant, ChannelElementChecksNeverPassWithAnInputThatIsNotANumber) {
 }
 
 }  // namespace
+
+}  // namespace na_n_invariant_test

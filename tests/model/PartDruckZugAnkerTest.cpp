@@ -11,6 +11,10 @@
 #include "model/panel/TechnischeDaten.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_druck_zug_anker_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -287,3 +291,5 @@ TEST_F(DruckZugAnkerTest, ReaderRederivesFromTheIndexes) {
 }
 
 }  // namespace
+
+}  // namespace part_druck_zug_anker_test

@@ -13,6 +13,10 @@
 #include "model/panel/TechnischeDaten.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_druckschraube_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -418,3 +422,5 @@ TEST_F(DruckschraubeTest, ReaderRefusesOtherKeysAndSurvivesAShortSection) {
 }
 
 }  // namespace
+
+}  // namespace part_druckschraube_test

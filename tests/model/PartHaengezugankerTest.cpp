@@ -10,6 +10,10 @@
 #include "model/panel/TechnischeDaten.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_haengezuganker_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -454,3 +458,5 @@ TEST_F(HaengezugankerTest, ReaderKeepsStoredDetailNamesWithoutAutomaticNaming) {
 }
 
 }  // namespace
+
+}  // namespace part_haengezuganker_test

@@ -8,6 +8,10 @@
 #include "model/panel/Verdollung.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_verdollung_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -186,3 +190,5 @@ TEST_F(VerdollungTest, BlockRoundTripAndOlderForm) {
 }
 
 }  // namespace
+
+}  // namespace part_verdollung_test

@@ -8,6 +8,10 @@
 #include "model/panel/WindAnker.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_wind_anker_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -159,3 +163,5 @@ TEST_F(WindAnkerTest, ReopenedAnchorKeepsEveryPermissibleLoad) {
 }
 
 }  // namespace
+
+}  // namespace part_wind_anker_test

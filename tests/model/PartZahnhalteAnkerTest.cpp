@@ -8,6 +8,10 @@
 #include "model/panel/ZahnhalteAnker.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace part_zahnhalte_anker_test {
+
 namespace {
 
 using karvelo::test::GlobalsTest;
@@ -196,3 +200,5 @@ TEST_F(ZahnhalteAnkerTest, BlockWithAndWithoutHammerHeadScrew) {
 }
 
 }  // namespace
+
+}  // namespace part_zahnhalte_anker_test

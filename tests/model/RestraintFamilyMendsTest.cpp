@@ -18,6 +18,10 @@
 #include "model/panel/FertigteilEJ.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace restraint_family_mends_test {
+
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
@@ -368,3 +372,5 @@ TEST_F(RestraintFamilyMends, EvaluationListsEveryCombinationThatPullsTheCompress
 }
 
 }  // namespace
+
+}  // namespace restraint_family_mends_test

@@ -18,6 +18,10 @@
 #include "model/panel/FertigteilHZ.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace stored_value_ranges_test {
+
 namespace {
 
 using karvelo::StoredValueError;
@@ -284,3 +288,5 @@ TEST_F(StoredValueRanges, MessageFollowsTheLanguage) {
 }
 
 }  // namespace
+
+}  // namespace stored_value_ranges_test

@@ -25,6 +25,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace getippt_bleibt_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -517,3 +521,5 @@ TEST_F(GetipptBleibtTest, TheAutomaticLevelGivesEachHangerWhatItsLoadNeeds) {
 }
 
 }  // namespace
+
+}  // namespace getippt_bleibt_test

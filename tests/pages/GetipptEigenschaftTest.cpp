@@ -42,6 +42,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace getippt_eigenschaft_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -374,3 +378,5 @@ TEST_F(GetipptEigenschaftTest, TypedValuesStayUnlessNamedAndNoValueNotGivenPasse
 }
 
 }  // namespace
+
+}  // namespace getippt_eigenschaft_test

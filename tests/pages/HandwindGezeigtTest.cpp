@@ -19,6 +19,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace handwind_gezeigt_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -110,3 +114,5 @@ TEST_F(HandwindGezeigtTest, AWindValueCountsAsItsEditShowsIt) {
 }
 
 }  // namespace
+
+}  // namespace handwind_gezeigt_test

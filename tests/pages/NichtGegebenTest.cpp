@@ -29,6 +29,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace nicht_gegeben_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -470,3 +474,5 @@ TEST_F(NichtGegebenTest, ATerrainGoesOnlyIntoPanelsWhoseZoneOffersIt) {
 }
 
 }  // namespace
+
+}  // namespace nicht_gegeben_test

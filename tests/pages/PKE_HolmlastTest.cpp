@@ -19,6 +19,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pke_holmlast_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -93,3 +97,5 @@ TEST_F(PKE_HolmlastTest, TheDefaultLoadPointFollowsTheTopEdge) {
 }
 
 }  // namespace
+
+}  // namespace pke_holmlast_test

@@ -14,6 +14,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pke_nicht_berechnet_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -71,3 +75,5 @@ TEST_F(PKE_NichtBerechnetTest, ValuesAWindValueNotGivenLeavesUncomputedShowADash
 }
 
 }  // namespace
+
+}  // namespace pke_nicht_berechnet_test

@@ -23,6 +23,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pkh_baumaengel_seite_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -376,3 +380,5 @@ TEST_F(PKH_BaumaengelSeiteTest, AdjustingPositionsKeepsEveryBoundOrSaysWhichItCa
 }
 
 }  // namespace
+
+}  // namespace pkh_baumaengel_seite_test

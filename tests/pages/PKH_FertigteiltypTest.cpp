@@ -17,6 +17,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pkh_fertigteiltyp_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -179,3 +183,5 @@ TEST_F(PKH_FertigteiltypTest, TheSupportsDistanceIsNamedOnce) {
 }
 
 }  // namespace
+
+}  // namespace pkh_fertigteiltyp_test

@@ -21,6 +21,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pkh_haenger_grenzen_test {
+
 namespace {
 
 using karvelo::Ampel;
@@ -228,3 +232,5 @@ TEST_F(PKH_HaengerGrenzenTest, AHangerLevelTheWallDistanceDoesNotAllowGivesTheSu
 }
 
 }  // namespace
+
+}  // namespace pkh_haenger_grenzen_test

@@ -32,6 +32,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace pkh_randteile_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -445,3 +449,5 @@ TEST_F(PKH_RandteileTest, RandomPlacingStepsKeepEdgePartsAndNameEveryMove) {
 }
 
 }  // namespace
+
+}  // namespace pkh_randteile_test

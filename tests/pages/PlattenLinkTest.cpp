@@ -30,6 +30,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace platten_link_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -541,3 +545,5 @@ TEST_F(PlattenLinkTest, AnInputIntoEveryPanelHandsTheNewLoadsOnBeforeASave) {
 }
 
 }  // namespace
+
+}  // namespace platten_link_test

@@ -31,6 +31,10 @@
 #include "pages/VKA_Eingaben.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace projekt_editor_test {
+
 namespace {
 
 using karvelo::Familie;
@@ -754,3 +758,5 @@ TEST_F(ProjektEditorTest, StartNamesTheDefaultObjects) {
 }
 
 }  // namespace
+
+}  // namespace projekt_editor_test

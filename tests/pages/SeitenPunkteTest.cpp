@@ -25,6 +25,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace seiten_punkte_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -186,3 +190,5 @@ TEST_F(SeitenPunkteTest, PositionsAdjustedNameTheThicknessAndBreakNoBoundWorse) 
 }
 
 }  // namespace
+
+}  // namespace seiten_punkte_test

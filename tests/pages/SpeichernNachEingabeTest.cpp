@@ -17,6 +17,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace speichern_nach_eingabe_test {
+
 namespace {
 
 using karvelo::Contains;
@@ -220,3 +224,5 @@ TEST_F(GetipptNullTest, ATypedMinusZeroIsZero) {
 }
 
 }  // namespace
+
+}  // namespace speichern_nach_eingabe_test

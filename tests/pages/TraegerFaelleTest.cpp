@@ -26,6 +26,10 @@
 #include "pages/ProjektEditor.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace traeger_faelle_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -415,3 +419,5 @@ TEST_F(TraegerFaelleTest, AFileLinkThatDoesNotHoldIsReleasedAsEveryRouteReleases
 }
 
 }  // namespace
+
+}  // namespace traeger_faelle_test

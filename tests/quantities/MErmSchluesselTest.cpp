@@ -24,6 +24,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace m_erm_schluessel_test {
 
 using test::MErmDatenbank;
 using test::Satz;
@@ -535,5 +538,6 @@ TEST(NamensSchluessel, TheStoredFormWritesWhatTheDatabaseLacksAndComparesAsTheKe
   }
 }
 
+}  // namespace m_erm_schluessel_test
 }  // namespace
 }  // namespace karvelo

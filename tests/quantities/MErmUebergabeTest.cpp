@@ -26,6 +26,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace m_erm_uebergabe_test {
 
 using test::MErmDatenbank;
 
@@ -652,5 +655,6 @@ TEST(MErmOhneDatenbank, TheEmbeddedFileLiesInTheDataFolder) {
             QStringLiteral("/srv/daten/mengen.db"));
 }
 
+}  // namespace m_erm_uebergabe_test
 }  // namespace
 }  // namespace karvelo

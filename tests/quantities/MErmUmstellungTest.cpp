@@ -24,6 +24,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace m_erm_umstellung_test {
 
 using test::MErmDatenbank;
 using test::Satz;
@@ -758,5 +761,6 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmUmstellungTest,
                            return test::DbArtName(i.param);
                          });
 
+}  // namespace m_erm_umstellung_test
 }  // namespace
 }  // namespace karvelo

@@ -24,6 +24,9 @@
 
 namespace karvelo {
 namespace {
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace m_erm_vorige_version_test {
 
 using test::MErmDatenbank;
 using test::Satz;
@@ -348,5 +351,6 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, MErmVorigeVersionTest,
                            return test::DbArtName(i.param);
                          });
 
+}  // namespace m_erm_vorige_version_test
 }  // namespace
 }  // namespace karvelo

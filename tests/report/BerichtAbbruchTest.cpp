@@ -21,6 +21,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace bericht_abbruch_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,3 +174,5 @@ TEST_F(BerichtAbbruchTest, AStopBeforeTheSavePutsNoFileInPlace) {
 }
 
 }  // namespace
+
+}  // namespace bericht_abbruch_test

@@ -22,6 +22,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace bericht_speichern_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,3 +205,5 @@ TEST_F(BerichtSpeichernTest, TheMessageFollowsTheWritersFailure) {
 }
 
 }  // namespace
+
+}  // namespace bericht_speichern_test

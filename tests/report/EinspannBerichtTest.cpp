@@ -20,6 +20,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_bericht_test {
+
 namespace {
 
 using karvelo::test::FindText;
@@ -94,3 +98,5 @@ TEST_F(EinspannBerichtTest, ProjectFileToPdfReadsBackWithEveryPageCountedAndEver
 }
 
 }  // namespace
+
+}  // namespace einspann_bericht_test

@@ -20,6 +20,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_nachweis_bericht_test {
+
 namespace {
 
 using karvelo::test::InfoField;
@@ -110,3 +114,5 @@ TEST_F(EinspannNachweisBerichtTest, ProjectFileToPdfShowsTheModelsValuesOnEveryP
 }
 
 }  // namespace
+
+}  // namespace einspann_nachweis_bericht_test

@@ -36,6 +36,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_nachweise_test {
+
 namespace {
 
 using karvelo::PdfOp;
@@ -817,3 +821,5 @@ TEST_F(EinspannNachweiseTest, OverviewMatrixHoldsEveryGoverningCombinationOnce) 
 }
 
 }  // namespace
+
+}  // namespace einspann_nachweise_test

@@ -30,6 +30,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_seiten_test {
+
 namespace {
 
 using karvelo::PdfOpKind;
@@ -769,3 +773,5 @@ TEST_F(EinspannSeitenTest, EnglishReportKeepsItsGermanPagesAndTranslatesThePageW
 }
 
 }  // namespace
+
+}  // namespace einspann_seiten_test

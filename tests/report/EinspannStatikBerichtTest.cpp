@@ -18,6 +18,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_statik_bericht_test {
+
 namespace {
 
 using karvelo::test::InfoField;
@@ -103,3 +107,5 @@ TEST_F(EinspannStatikBerichtTest, BasisAndStatisticsSheetsOfTheProjectFilePrintT
 }
 
 }  // namespace
+
+}  // namespace einspann_statik_bericht_test

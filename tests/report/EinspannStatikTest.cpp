@@ -28,6 +28,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace einspann_statik_test {
+
 namespace {
 
 using karvelo::PdfOp;
@@ -673,3 +677,5 @@ TEST(EinspannStatikBilder, ReportPicturesArePngOfTheirSize) {
 }
 
 }  // namespace
+
+}  // namespace einspann_statik_test

@@ -29,6 +29,10 @@
 #include "tests/support/ErgebnisText.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hz_bericht_test {
+
 namespace {
 
 using karvelo::test::FontRows;
@@ -247,3 +251,5 @@ TEST_F(HZBerichtTest, GenerateTheReportToLookAt) {
 }
 
 }  // namespace
+
+}  // namespace hz_bericht_test

@@ -27,6 +27,10 @@
 #include "tests/report/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace hz_nachweis_bericht_test {
+
 namespace {
 
 using karvelo::test::RunPoppler;
@@ -224,3 +228,5 @@ TEST_F(HZNachweisBerichtTest, EveryDetailsPagesShowTheModelsValuesOfItsGoverning
 }
 
 }  // namespace
+
+}  // namespace hz_nachweis_bericht_test

@@ -202,7 +202,7 @@ int Lage(const PdfPoint& p, const PdfBox& r) {
   return 0;
 }
 
-bool Rahmen(const PdfPage& page, PdfBox& r) {
+bool SeitenRahmen(const PdfPage& page, PdfBox& r) {
   for (const PdfOp& op : page.ops) {
     if (op.kind != PdfOpKind::Box || op.option != 0) continue;
     for (const auto& k : kRahmen) {
@@ -351,7 +351,7 @@ std::vector<LayoutBefund> LayoutPruefen(const PdfPage& page) {
   std::fill(gemeldet.begin(), gemeldet.end(), false);
   const PdfBox blatt{0, 0, page.width, page.height};
   PdfBox rahmen{};
-  const bool mitRahmen = Rahmen(page, rahmen);
+  const bool mitRahmen = SeitenRahmen(page, rahmen);
   for (const Wort& w : woerter) {
     const PdfPoint a{w.box.x0, w.box.y0}, b{w.box.x1, w.box.y1};
     bool falsch = Lage(a, blatt) >= 0 || Lage(b, blatt) >= 0;

@@ -20,6 +20,10 @@
 #include "tests/report/VKAProjekt.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace vka_block_test {
+
 namespace {
 
 using karvelo::test::TextOps;
@@ -154,7 +158,7 @@ class VKAFuellregelTest : public VKABlockTest {
   }
   int32_t Lauf(const std::vector<TNachweisBlock>& t) {
     p_ = std::make_unique<Probe>();
-    return ::Lauf(t, p_->Dok, p_->QP, kopie_->K());
+    return vka_block_test::Lauf(t, p_->Dok, p_->QP, kopie_->K());
   }
   // The text of the chapter title on page n, or nullptr.
   const karvelo::PdfOp* Titel(int32_t n) const {
@@ -294,3 +298,5 @@ TEST_F(VKABlockTest, PagePlanOfAMemberWithoutLoads) {
 }
 
 }  // namespace
+
+}  // namespace vka_block_test

@@ -28,6 +28,10 @@
 #include "tests/report/VKAQuerProjekt.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace vka_quer_bloecke_test {
+
 namespace {
 
 using karvelo::PdfOp;
@@ -789,3 +793,5 @@ TEST_F(VKAQuerBloeckeTest, ANegativeOrUndefinedUtilisationNeverGetsATick) {
 }
 
 }  // namespace
+
+}  // namespace vka_quer_bloecke_test

@@ -24,6 +24,10 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VKABetonInteraktion.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace vka_seiten_test {
+
 namespace {
 
 using karvelo::PdfOp;
@@ -635,3 +639,5 @@ TEST_F(VKASeitenTest, EveryTextExistsInBothLanguagesAndOnlyTheWordsChange) {
 }
 
 }  // namespace
+
+}  // namespace vka_seiten_test

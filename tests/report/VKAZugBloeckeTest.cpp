@@ -25,6 +25,10 @@
 #include "tests/report/VKAZugProjekt.h"
 #include "tests/support/TestSupport.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace vka_zug_bloecke_test {
+
 namespace {
 
 using karvelo::PdfOp;
@@ -606,3 +610,5 @@ TEST_F(VKAZugBloeckeTest, AResistanceOfZeroPrintsADashAndTheCross) {
 }
 
 }  // namespace
+
+}  // namespace vka_zug_bloecke_test

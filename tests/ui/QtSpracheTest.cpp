@@ -7,6 +7,10 @@
 
 #include "ui/QtSprache.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace qt_sprache_test {
+
 namespace {
 
 QString Knopf(QMessageBox::StandardButton b) {
@@ -29,3 +33,5 @@ TEST(QtSpracheTest, MessageBoxButtonsFollowTheLanguageSwitch) {
 }
 
 }  // namespace
+
+}  // namespace qt_sprache_test

@@ -18,6 +18,10 @@
 #include "tests/support/TestSupport.h"
 #include "ui/Sprachtabelle.h"
 
+// The test program compiles its sources several to a unit: what this
+// file defines keeps to a namespace of its own.
+namespace sprachtabelle_test {
+
 namespace {
 
 using namespace karvelo;
@@ -114,3 +118,5 @@ TEST(SprachtabelleTest, DialogTableOfTheCurrentLanguage) {
 }
 
 }  // namespace
+
+}  // namespace sprachtabelle_test
