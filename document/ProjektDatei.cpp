@@ -10,6 +10,7 @@
 #include "document/Dateiende.h"
 #include "document/Formatrevision.h"
 #include "document/OhneZahl.h"
+#include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
 namespace {
@@ -1012,10 +1013,33 @@ bool NamensZeile(const std::vector<std::string>& block, int32_t index) {
          block[static_cast<std::size_t>(index)].find('$') == std::string::npos;
 }
 
-int32_t FeldZeile(const std::vector<std::string>& datei,
+namespace {
+
+// `datei` with each anchor block's key line that the program does not
+// write ("$PKE%0") as the key of the anchor it is read into ("$PKE0"), in
+// `kopie`; `datei` itself where it holds none.
+const std::vector<std::string>& AnkerSchluesselGerichtet(const std::vector<std::string>& datei,
+                                                         std::vector<std::string>& kopie) {
+  int32_t anker = 0;
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i].find("$PKE") == std::string::npos) continue;
+    if (!TFertigteilEJ::AnkerSchluessel(datei[i])) {
+      if (kopie.empty()) kopie = datei;
+      kopie[i] = "$" + TFertigteilEJ::AnkerPlatz(datei[i], anker);
+    }
+    ++anker;
+  }
+  return kopie.empty() ? datei : kopie;
+}
+
+}  // namespace
+
+int32_t FeldZeile(const std::vector<std::string>& dateiZeilen,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
                   std::string_view wert, int32_t unterzeile) {
   if (feld.empty()) return -1;
+  std::vector<std::string> kopie;
+  const std::vector<std::string>& datei = AnkerSchluesselGerichtet(dateiZeilen, kopie);
   // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
   // reader knows its line: that line of the sub-block ("$DZo1",
   // "$Schraube") when it holds the value. The value as the message shows it
