@@ -390,15 +390,31 @@ TEST_F(GlobalsTest, AnAnchorKeyWrittenOtherwiseIsRefusedByItsLineWithOneBlockAsW
   const std::string stufeOffen = ablehnung(ohneStufe);
   EXPECT_NE(stufeOffen.find("Zeile 412: Einspannanker 1: Laststufe = 1"), std::string::npos)
       << stufeOffen;
+  // The first anchor's tension load written "∞", refused by its line.
+  std::size_t zug = 378;
+  while (zug < 478 &&
+         karvelo::BlockFeld(std::vector<std::string>(quelle.begin() + 333, quelle.end()),
+                            static_cast<int32_t>(zug - 333)) != "PKE0.Zuglast")
+    ++zug;
+  ASSERT_LT(zug, 478u);
+  std::vector<std::string> unendlich = einer;
+  unendlich[zug] = "\u221E";
+  const std::string zugUnendlich = ablehnung(unendlich);
+  EXPECT_NE(zugUnendlich.find("Zeile " + std::to_string(zug + 1) +
+                              " (Einspannanker 1: Zuglast): „\u221E“ ist keine Zahl"),
+            std::string::npos)
+      << zugUnendlich;
   for (const char* key : {"$PKE%0", "$PKEx", "$PKE", "$PKE 0", "$PKE00", "$PKE-0", "$PKE+0",
                           "$PKE0 ", " $PKE0", "x$PKE0", "$PKE0x", "$PKE1x", "$PKE01"}) {
     std::vector<std::string> meldungen;
-    for (const int fall : {0, 1, 2}) {
-      // One block, one block whose level is not given, two blocks.
+    for (const int fall : {0, 1, 2, 3}) {
+      // One block, one block whose level is not given, two blocks, one
+      // block whose anchor's tension load is "∞".
       SCOPED_TRACE(std::string("\"") + key + "\" case " + std::to_string(fall));
       std::vector<std::string> datei = fall == 2 ? quelle : einer;
       datei[377] = key;
       if (fall == 1) datei[411] = "-";
+      if (fall == 3) datei[zug] = "\u221E";
       karvelo::Dokument d(Detailnamen::AusDatei);
       const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "b.krv");
       ASSERT_TRUE(e.Ok()) << e.Meldung;
@@ -413,6 +429,8 @@ TEST_F(GlobalsTest, AnAnchorKeyWrittenOtherwiseIsRefusedByItsLineWithOneBlockAsW
       // not fit), as under the right key.
       if (fall == 1) {
         EXPECT_EQ(abgelehnt, stufeOffen);
+      } else if (fall == 3) {
+        EXPECT_EQ(abgelehnt, zugUnendlich);
       } else {
         EXPECT_NE(abgelehnt.find("Zeile 378 (Kennzeile „$PKE0“): „" + std::string(key) + "“"),
                   std::string::npos)
