@@ -2,6 +2,7 @@
 // the refusals name a file line: the field of the block's layout ("Hoehe",
 // "ZusPlattenName", "DZu2.Drucklast", "Schraube.Klaemmlaenge").
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "core/Text.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
 namespace {
@@ -131,6 +133,9 @@ const Felder& EinspannAnkerFelder() {
   return f;
 }
 
+// A restraint anchor block's key line, as the panel's reader takes it.
+bool IstEinspannAnkerZeile(const std::string& z) { return z.find("$PKE") != std::string::npos; }
+
 // The field of line `index` of the part block whose key line ("$DZo1",
 // "$PKE0") is line `k`: the part's name, a point and the field of its
 // class's layout (the class by the block's next line, as the panels'
@@ -139,20 +144,29 @@ const Felder& EinspannAnkerFelder() {
 // channel names. "" for a line the part writes empty.
 std::string TeilFeld(const std::vector<std::string>& g, std::size_t k, std::size_t index) {
   const std::string& key = g[k];
-  const std::string teil = key.substr(1);
+  // A restraint anchor by the anchor its block is read into, whatever its
+  // key line holds beside "$PKE" (the panel's reader takes any such line
+  // for the next anchor's key).
+  const bool einspann = IstEinspannAnkerZeile(key);
+  const std::string teil =
+      einspann ? TFertigteilEJ::AnkerPlatz(
+                     key, static_cast<int32_t>(std::count_if(
+                              g.begin(), g.begin() + static_cast<std::ptrdiff_t>(k),
+                              [](const std::string& z) { return IstEinspannAnkerZeile(z); })))
+               : key.substr(1);
   const std::string klasse = k + 1 < g.size() ? g[k + 1] : std::string();
   const bool haenger = key == "$PKH1" || key == "$PKH2";
-  const Felder& felder = haenger                     ? HaengerFelder()
-                         : key.rfind("$PKE", 0) == 0 ? EinspannAnkerFelder()
-                         : klasse == "PK-VD"         ? VerdollungFelder()
-                         : klasse == "PK-Z"          ? ZahnhalteAnkerFelder()
-                         : klasse == "PK-WA"         ? WindAnkerFelder()
-                                                     : DruckZugAnkerFelder();
+  const Felder& felder = haenger             ? HaengerFelder()
+                         : einspann          ? EinspannAnkerFelder()
+                         : klasse == "PK-VD" ? VerdollungFelder()
+                         : klasse == "PK-Z"  ? ZahnhalteAnkerFelder()
+                         : klasse == "PK-WA" ? WindAnkerFelder()
+                                             : DruckZugAnkerFelder();
   const std::size_t off = index - k - 1;
   if (off < felder.size()) return teil + "." + std::string(felder[off]);
   // The restraint anchor's material follows its accessory tail, which takes
   // two lines also when it is empty.
-  if (key.rfind("$PKE", 0) == 0) {
+  if (einspann) {
     const std::size_t zubehoer = k + 1 + felder.size();
     std::size_t material = zubehoer + 2;
     int32_t n = 0;
@@ -280,7 +294,7 @@ std::string BlockFeld(const std::vector<std::string>& g, int32_t index) {
   }
   // The fastening parts of both panel kinds.
   const bool teil = key == "$PKH1" || key == "$PKH2" || key == "$DZo1" || key == "$DZo2" ||
-                    key == "$DZu1" || key == "$DZu2" || key.rfind("$PKE", 0) == 0;
+                    key == "$DZu1" || key == "$DZu2" || IstEinspannAnkerZeile(key);
   if (teil) name = TeilFeld(g, static_cast<std::size_t>(k), static_cast<std::size_t>(index));
   if (key == "$ZusPlatte")
     name = off >= kZusPlatte.size() ? "ZusVerbindungen" : aus(kZusPlatte, "");

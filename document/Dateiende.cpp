@@ -2,7 +2,11 @@
 
 #include "document/Dateiende.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "core/Steuerzeichen.h"
+#include "core/Text.h"
 
 namespace karvelo {
 
@@ -48,6 +52,25 @@ Dateiende EndeDerZeilen(std::string_view text) {
     out.Arten += (out.Arten.empty() ? "" : ", ") + std::string(art);
   }
   return out;
+}
+
+std::size_t StreuNachHalbemEnde(std::string_view text) {
+  constexpr std::size_t kKeine = std::string_view::npos;
+  if (text.empty() || (text.back() != '\n' && text.back() != '\r')) return kKeine;
+  const std::size_t letzter = text.find_last_not_of("\r\n");
+  if (letzter == kKeine || letzter == 0) return kKeine;
+  const std::size_t cr = text.find_last_of("\r\n", letzter);
+  if (cr == kKeine || text[cr] != '\r') return kKeine;
+  const std::size_t ab = cr + 1;
+  if (!OhneWert(text.substr(ab, letzter + 1 - ab))) return kKeine;
+  return text.substr(0, cr).find("\r\n") == kKeine ? kKeine : ab;
+}
+
+bool OhneWert(std::string_view zeile) {
+  const std::u32string zeichen = Utf8ToUtf32(zeile);
+  return std::all_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u00A0' || IsTextControl(c);
+  });
 }
 
 }  // namespace karvelo

@@ -30,4 +30,17 @@ struct Dateiende {
 // whose lines end otherwise throughout, the end is as its lines are.
 Dateiende EndeDerZeilen(std::string_view text);
 
+// Where stray bytes begin that stand after half a line end and have line
+// ends of their own (a lone CR, a NUL byte or a blank, then CR LF: a file
+// cut between a CR and its LF, given line ends by another program): the
+// start of the file's last line that holds anything, when that line holds
+// no value (OhneWert), follows a lone CR and is followed only by line ends,
+// in a file whose lines end in CR LF; npos else.
+std::size_t StreuNachHalbemEnde(std::string_view text);
+
+// Whether a line holds no value: nothing but blanks, tabs, no-break spaces
+// and control characters (what a key hit or an interrupted write leaves
+// after a file's end).
+bool OhneWert(std::string_view zeile);
+
 }  // namespace karvelo

@@ -22,6 +22,7 @@
 #include "core/Text.h"
 #include "core/Textsprache.h"
 #include "document/DateiEnde.h"
+#include "document/Dateiende.h"
 #include "document/Herkunft.h"
 #include "document/OhneZahl.h"
 #include "document/Parallel.h"
@@ -612,11 +613,11 @@ class FamilienFormat final : public FamilienLeser {
     // No block ends with a key line: every key is followed by the lines of
     // its block, never by empty lines alone. A file whose last line is a
     // key, or the start of one given a line end ("$Schr" of "$Schraube"),
-    // was cut there, also where more line ends follow it; read on, the
-    // object would be named by the defaults of what it lost.
-    if (pruefen && !b.OhneZeilenende) {
+    // was cut there, also where more line ends or lines of no value (blanks)
+    // follow it; read on, the object would be named by the defaults of what it lost.
+    if (pruefen && (!b.OhneZeilenende || OhneWert(*b.OhneZeilenende))) {
       std::size_t k = zeilen.size();
-      while (k > 0 && zeilen[k - 1].empty()) --k;
+      while (k > 0 && OhneWert(zeilen[k - 1])) --k;
       if (k > 0 && zeilen[k - 1].starts_with('$')) {
         throw BlockIncompleteError(b.Startzeile + static_cast<int32_t>(k) - 1, zeilen[k - 1], true);
       }

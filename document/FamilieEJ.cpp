@@ -89,6 +89,15 @@ namespace {
 
 bool AnkerMarke(const std::string& z) { return z.find("$PKE") != std::string::npos; }
 
+// The key line an anchor block of the file stands under where the panel
+// writes `geschrieben`: the file's own where it is a key the program
+// writes ("$PKE" and a number, as "$PKE1" of a panel whose first block was
+// lost), else the written one, so that a key written otherwise ("$PKE%0",
+// "$PKE 0", "$PKE00") is refused by its line as beside a second block.
+std::string AnkerSchluessel(const std::string& datei, const std::string& geschrieben) {
+  return TFertigteilEJ::AnkerSchluessel(datei) ? datei : geschrieben;
+}
+
 // The lines of a panel's block that begin an anchor block (the key line
 // excepted).
 std::vector<std::size_t> AnkerMarken(const std::vector<std::string>& zeilen) {
@@ -139,7 +148,8 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
   if (static_cast<std::size_t>(std::count_if(geschrieben.begin(), geschrieben.end(), AnkerMarke)) ==
           marken.size() &&
       !marken.empty()) {
-    *std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke) = zeilen[marken.front()];
+    std::string& key = *std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke);
+    key = AnkerSchluessel(zeilen[marken.front()], key);
     return geschrieben;
   }
   const auto erste = std::find_if(geschrieben.begin(), geschrieben.end(), AnkerMarke);
@@ -153,7 +163,8 @@ std::vector<std::string> FamilieDateiBlock(const TFertigteilEJ& p,
   int32_t weiteste = -1;
   for (const auto& a : p.PKE) {
     std::vector<std::string> probe = gemeinsam;
-    probe.push_back(zeilen[marken.front()]);
+    probe.push_back(AnkerSchluessel(zeilen[marken.front()],
+                                    erste == geschrieben.end() ? std::string("$PKE0") : *erste));
     const std::vector<std::string> b = karvelo::AlsDateiZeilen(a->SpeicherText());
     probe.insert(probe.end(), b.begin(), b.end());
     const karvelo::BlockVergleich v = karvelo::BlockVergleichen(zeilen, probe);

@@ -172,6 +172,11 @@ std::string NurLesen(NurLesenGrund g) {
 }
 
 std::string NeueresFormat(const Formatangabe& f) {
+  // A file without its version line (empty, or the next block's key there)
+  // is named by its revision alone, never by a version "".
+  if (TrimBlanks(f.Version).empty()) {
+    return Fuellen(T(9218), {Fuellen(T(9912), {IntText(f.Revision), IntText(kFormatRevision)})});
+  }
   return Fuellen(
       T(9218),
       {Fuellen(T(9297), {Kurz(f.Version), IntText(f.Revision), IntText(kFormatRevision)})});

@@ -32,11 +32,12 @@ bool TraegtPlatte(const std::vector<std::string>& block);
 
 // The first line of `block` (index in it) among `gelesen` (lines its
 // reader read as no number, OhneZahlBereich, pointing into `block`) whose
-// field may not hold what it holds; -1 when none. A reader that completes a
-// line of a block reads the others where they lie (Section::mitErsetzt), so
-// that a line read as no number is one of `block`'s; only a line of a copy
-// (an anchor block shorter than its reader needs, read padded) is judged by
-// nothing.
+// field may not hold what it holds; -1 when none. The readers read every
+// line where it lies: one that completes a line of a block reads the others
+// there (Section::mitErsetzt), and a block shorter than its reader reads
+// (an anchor block without its empty lines) is read as it stands, the lines
+// past its end as empty. A line read as no number is therefore always one
+// of `block`'s, and none escapes the table.
 int32_t OhneZahlUnzulaessig(const std::vector<std::string>& block,
                             const std::vector<const std::string*>& gelesen);
 

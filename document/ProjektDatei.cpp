@@ -10,6 +10,7 @@
 #include "document/Dateiende.h"
 #include "document/Formatrevision.h"
 #include "document/OhneZahl.h"
+#include "model/panel/FertigteilEJ.h"
 
 namespace karvelo {
 namespace {
@@ -1012,10 +1013,33 @@ bool NamensZeile(const std::vector<std::string>& block, int32_t index) {
          block[static_cast<std::size_t>(index)].find('$') == std::string::npos;
 }
 
-int32_t FeldZeile(const std::vector<std::string>& datei,
+namespace {
+
+// `datei` with each anchor block's key line that the program does not
+// write ("$PKE%0") as the key of the anchor it is read into ("$PKE0"), in
+// `kopie`; `datei` itself where it holds none.
+const std::vector<std::string>& AnkerSchluesselGerichtet(const std::vector<std::string>& datei,
+                                                         std::vector<std::string>& kopie) {
+  int32_t anker = 0;
+  for (std::size_t i = 0; i < datei.size(); ++i) {
+    if (datei[i].find("$PKE") == std::string::npos) continue;
+    if (!TFertigteilEJ::AnkerSchluessel(datei[i])) {
+      if (kopie.empty()) kopie = datei;
+      kopie[i] = "$" + TFertigteilEJ::AnkerPlatz(datei[i], anker);
+    }
+    ++anker;
+  }
+  return kopie.empty() ? datei : kopie;
+}
+
+}  // namespace
+
+int32_t FeldZeile(const std::vector<std::string>& dateiZeilen,
                   const std::vector<std::string>& geschrieben, std::string_view feld,
                   std::string_view wert, int32_t unterzeile) {
   if (feld.empty()) return -1;
+  std::vector<std::string> kopie;
+  const std::vector<std::string>& datei = AnkerSchluesselGerichtet(dateiZeilen, kopie);
   // A field of a sub-block ("DZo1.Einbauteil", "Schraube.Material") whose
   // reader knows its line: that line of the sub-block ("$DZo1",
   // "$Schraube") when it holds the value. The value as the message shows it
@@ -1268,9 +1292,14 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
   // them as its last line or without them; stray ones are dropped and
   // named. Control characters alone are stray in any case. Else the last
   // line was cut.
-  if (text.back() != '\n' && text.back() != '\r') {
+  // So are such bytes after half a line end that were given line ends of
+  // their own: they and their line ends are stray, the file ends at the CR.
+  const std::size_t streuAb = StreuNachHalbemEnde(text);
+  if ((text.back() != '\n' && text.back() != '\r') || streuAb != std::string_view::npos) {
     const std::size_t ende = text.find_last_of("\r\n");
-    const std::size_t ab = ende == std::string_view::npos ? 0 : ende + 1;
+    const std::size_t ab = streuAb != std::string_view::npos ? streuAb
+                           : ende == std::string_view::npos  ? 0
+                                                             : ende + 1;
     const std::string_view rest = text.substr(ab);
     const std::u32string zeichen = Utf8ToUtf32(rest);
     const bool nurSteuerzeichen = std::all_of(
@@ -1309,7 +1338,12 @@ void SektionenAnsehen(ContainerInhalt& out, std::string_view bytes, std::string_
     // Whether they are the last line whose line end was removed is for the
     // block's reader to judge: the block must be whole with them.
     if (letzteHatObjekt && !nachHalbemEnde) letzter.OhneZeilenende = rest;
-    const std::size_t rohEnde = bytes.find_last_of("\r\n");
+    // The bytes of the last line that holds anything, with the line ends
+    // after it.
+    const std::size_t rohInhalt = bytes.find_last_not_of("\r\n");
+    const std::size_t rohEnde = rohInhalt == std::string_view::npos
+                                    ? std::string_view::npos
+                                    : bytes.find_last_of("\r\n", rohInhalt);
     out.Nachspann = {
         zeile, std::string(rest),
         std::string(bytes.substr(rohEnde == std::string_view::npos ? 0 : rohEnde + 1))};

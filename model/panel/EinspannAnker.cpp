@@ -15,7 +15,6 @@ namespace {
 // The lines every block ends with after its values and accessory tail:
 // empty ones, the material's line among them.
 constexpr std::size_t FuellZeilen = 51;
-constexpr int32_t MindestZeilen = 52;
 // The material a new anchor has; its line stays empty for it.
 const char* const StandardMaterial = "1.4362";
 // Section line of the accessory marker; the material follows the accessory
@@ -174,15 +173,11 @@ std::vector<std::string> TEinspannAnker::Ankertypen() {
 std::vector<std::string> TEinspannAnker::Materialien() { return {StandardMaterial, "1.4062"}; }
 
 void TEinspannAnker::Laden(const karvelo::Section& eingabe) {
-  // The block's own lines where it has all of them, so that a line the
-  // reader does not take is named as the block's line; a shorter block is
-  // read padded. The anchor reads its decimals as they stand.
-  karvelo::Section s = eingabe.withoutRounding();
-  if (eingabe.size() < MindestZeilen) {
-    std::vector<std::string> zeilen = eingabe.lines();
-    zeilen.resize(MindestZeilen);
-    s = karvelo::Section(std::move(zeilen));
-  }
+  // The block's own lines, also where it is shorter than the block the
+  // anchor writes (a line past its end reads as empty): a line the reader
+  // does not take, or reads as no number, is named as the block's line,
+  // never as a line of a copy. The anchor reads its decimals as they stand.
+  const karvelo::Section s = eingabe.withoutRounding();
   if (s.line(1) != "PK-E") {
     MaszeSetzen(IndexText(Laststufe - 1));
     return;

@@ -404,6 +404,16 @@ class TFertigteilEJ : public TFertigteil {
   // gives a value is left for the anchor's reader (which refuses it). Ends
   // with Neuberechnen.
   void Laden(const std::vector<std::string>& s) override;
+  // Whether `key` is an anchor block's key line as the writer writes it:
+  // "$PKE" and the anchor's number ("$PKE0", "$PKE12").
+  static bool AnkerSchluessel(const std::string& key);
+  // The name of the anchor whose block stands under `key`, the `index`-th
+  // anchor block of the panel: the key's own ("PKE1", the block of a
+  // second anchor whose first one's block was lost) where it is written
+  // as the writer writes it, else that of the anchor it is read into
+  // ("PKE0" for a key "$PKE%0"), so that no message names a field by a
+  // key the reader does not take.
+  static std::string AnkerPlatz(const std::string& key, int32_t index);
   // True when the last Laden had to add anchors, until the user confirms
   // their positions (AnkerErgaenzungQuittieren): the panel's results are
   // not shown as passed before (PKE_Ergebnis).

@@ -107,6 +107,16 @@ void TFertigteilEJ::Laden(const std::vector<std::string>& s) {
   Neuberechnen();
 }
 
+bool TFertigteilEJ::AnkerSchluessel(const std::string& key) {
+  int64_t n = 0;
+  return key.rfind("$PKE", 0) == 0 && karvelo::ParseInt(std::string_view(key).substr(4), n) &&
+         n >= 0 && key == "$PKE" + karvelo::IntText(n);
+}
+
+std::string TFertigteilEJ::AnkerPlatz(const std::string& key, int32_t index) {
+  return AnkerSchluessel(key) ? key.substr(1) : "PKE" + karvelo::IntText(index);
+}
+
 bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t& l) {
   const std::string& key = d.line(0);
   if (key.find("$PKE") != std::string::npos) {
@@ -137,7 +147,7 @@ bool TFertigteilEJ::ElementeLaden(const karvelo::Section& d, int32_t& k, int32_t
     if (stufeNicht) zeilen.emplace_back(stufe, karvelo::IntText(PKE[i]->GetLaststufe()));
     const bool ersetzt = typNicht || stufeNicht;
     TeilLaden(*PKE[i], ersetzt ? d.mitErsetzt(zeilen) : d, PlattenName,
-              key.substr(key.find("$PKE") + 1));
+              AnkerPlatz(key, static_cast<int32_t>(i)));
     ++AnkerGelesen;
     return true;
   }

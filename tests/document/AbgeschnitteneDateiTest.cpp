@@ -560,8 +560,8 @@ TEST_F(AbgeschnitteneDateiTest, AFileCutBetweenCrAndLfNamesTheHalfLineEndAndTheL
 // is refused naming that line, not by the defaults of what the block lost
 // (the default screw "M10" once named as a value the file never held), and
 // says what the user can do. So it is given two line ends, or half of one
-// and the NUL bytes an interrupted write leaves, for a screw's key as for
-// the studs' key of a channel element.
+// and the NUL bytes an interrupted write leaves, or a line end and lines of
+// blanks, for a screw's key as for the studs' key of a channel element.
 TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
   const struct {
     const char* was;
@@ -592,6 +592,12 @@ TEST_F(AbgeschnitteneDateiTest, AKeyCutShortIsWhereTheFileWasCut) {
       {"CR LF twice", "\r\n\r\n"},
       {"LF twice", "\n\n"},
       {"a lone CR and NUL bytes", std::string("\r") + std::string(8, '\0')},
+      // Lines of no value after it: blanks a key hit left, with or without
+      // line ends of their own.
+      {"CR LF and a blank", "\r\n "},
+      {"CR LF and blanks, then CR LF", "\r\n   \r\n"},
+      {"CR LF, a blank line and a tab line", "\r\n \r\n\t\r\n"},
+      {"CR LF and a no-break space", "\r\n\xC2\xA0"},
   };
   for (const auto& f : faelle) {
     for (const auto& ende : enden) {
@@ -879,12 +885,23 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
         const std::size_t von = k % 2 == 0 ? ab + 1 : nah;
         const std::size_t n = von + zufall(b.bytes.size() - von);
         // Every cut also as an editor saves it: a last line without line end
-        // gets one.
-        for (const bool zeilenende : {false, true}) {
+        // gets one; and as a cut between a CR and its LF after which a NUL
+        // byte and a line end stand (stray bytes given a line end of their
+        // own): the NUL byte's line is no value.
+        for (const int art : {0, 1, 2}) {
+          const bool zeilenende = art == 1;
           std::string datei = b.bytes.substr(0, n);
           if (zeilenende && datei.back() != '\n' && datei.back() != '\r') datei += "\r\n";
+          if (art == 2) {
+            if (datei.back() == '\n') datei.pop_back();
+            if (datei.back() != '\r') datei += '\r';
+            datei += std::string(1, '\0') + "\r\n";
+          }
           SCOPED_TRACE(b.name + " cut at byte " + std::to_string(n) + " of " +
-                       std::to_string(b.bytes.size()) + (zeilenende ? ", line end added" : ""));
+                       std::to_string(b.bytes.size()) +
+                       (art == 1   ? ", line end added"
+                        : art == 2 ? ", a lone CR, a NUL byte and CR LF added"
+                                   : ""));
           Dokument d;
           const karvelo::DateiErgebnis e = d.AusText(datei, name);
           if (!e.Ok()) {
@@ -896,11 +913,25 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
             continue;
           }
           const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+          if (art == 2) {
+            // The NUL byte's line is named as stray, never as the last value
+            // read, nor as a control character in a value's line.
+            const std::string streuZeile = std::to_string(karvelo::DateiZeilen(datei).size());
+            const std::size_t gelesen = hinweise.find("gelesenen Wert");
+            const std::string zuletzt =
+                gelesen == std::string::npos
+                    ? std::string()
+                    : hinweise.substr(gelesen, hinweise.find(", und ob nach", gelesen) - gelesen);
+            EXPECT_TRUE(Contains(hinweise, "Zeile " + streuZeile + ": „") &&
+                        !Contains(zuletzt, "Zeile " + streuZeile + " (") &&
+                        !Contains(hinweise, "Steuerzeichen"))
+                << hinweise;
+          }
           // A cut given a line end may leave a last element its reader
           // refuses (a key or a catalogue name cut short): it is left out,
           // named, and the file opens read-only.
           if (Contains(hinweise, "konnte nicht gelesen werden")) {
-            EXPECT_TRUE(zeilenende && Contains(hinweise, "abgeschnitten")) << hinweise;
+            EXPECT_TRUE(art != 0 && Contains(hinweise, "abgeschnitten")) << hinweise;
             continue;
           }
           // A restraint panel cut right before an anchor block opens with the
@@ -961,6 +992,7 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       }
       const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
       EXPECT_TRUE(Contains(hinweise, "weitere Objekte fehlen")) << hinweise;
+      EXPECT_FALSE(Contains(hinweise, "Steuerzeichen")) << hinweise;
       if (halb > 0) {
         const std::string zeile = std::to_string(halb);
         EXPECT_TRUE(Contains(hinweise, "die letzte Zeile der Datei, Zeile " + zeile +
@@ -971,8 +1003,13 @@ TEST_F(AbgeschnitteneDateiTest, ACutAtAnyByteOfTheLastBlockIsRefusedOrNamed) {
       }
     };
     // After the lone CR; "NUL" fills the file with NUL bytes to a whole
-    // number of 4 KiB blocks.
-    const std::string streu[] = {"", "NUL", "\x1A", " ", "\t", "\xC2\xA0", "\f", "\r\n"};
+    // number of 4 KiB blocks. The stray bytes also given a line end of their
+    // own: still stray, never a line of the block.
+    const std::string nul(1, '\0');
+    const std::string streu[] = {
+        "",         "NUL",    "\x1A",         " ",          "\t",
+        "\xC2\xA0", "\f",     "\r\n",         nul + "\r\n", "\x1A\r\n",
+        " \r\n",    "\t\r\n", "\xC2\xA0\r\n", "\f\r\n",     nul + "\r\n\r\n"};
     for (std::size_t p = b.bytes.find("\r\n$"); p != std::string::npos;
          p = b.bytes.find("\r\n$", p + 1)) {
       const std::string key = karvelo::DateiZeilen(b.bytes.substr(p + 2, 16)).front();

@@ -358,4 +358,103 @@ TEST_F(GlobalsTest, RestraintPanelWithoutAnAnchorBlockOpensCompletedWithANote) {
   }
 }
 
+// A key of an anchor block written otherwise than the program writes it
+// ("$PKE" and the anchor's number) is not the key: with one anchor block
+// as with two, the panel is refused by the key's line, and no note names a
+// field by the written key. A panel whose one block is the second anchor's
+// ("$PKE1", the first one's lost) opens as before.
+TEST_F(GlobalsTest, AnAnchorKeyWrittenOtherwiseIsRefusedByItsLineWithOneBlockAsWithTwo) {
+  const std::vector<std::string> quelle = karvelo::DateiZeilen(
+      karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/beispiele/bruestung.krv"));
+  ASSERT_EQ(quelle[377], "$PKE0");
+  ASSERT_EQ(quelle[478], "$PKE1");
+  // The example, and the example without the second anchor block of its
+  // first panel.
+  std::vector<std::string> einer(quelle.begin(), quelle.begin() + 478);
+  einer.insert(einer.end(), quelle.begin() + 579, quelle.end());
+  // The first anchor's level line, which may say the level is not given.
+  ASSERT_EQ(quelle[333], "$Platte");
+  ASSERT_EQ(
+      karvelo::BlockFeld(std::vector<std::string>(quelle.begin() + 333, quelle.end()), 411 - 333),
+      "PKE0.Laststufe");
+  const auto ablehnung = [](const std::vector<std::string>& datei) {
+    karvelo::Dokument d(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "b.krv");
+    for (const std::string& h : e.Hinweise) {
+      if (h.find("„Attika Nord 1“ konnte nicht gelesen werden") != std::string::npos) return h;
+    }
+    return std::string();
+  };
+  std::vector<std::string> ohneStufe = einer;
+  ohneStufe[411] = "-";
+  const std::string stufeOffen = ablehnung(ohneStufe);
+  EXPECT_NE(stufeOffen.find("Zeile 412: Einspannanker 1: Laststufe = 1"), std::string::npos)
+      << stufeOffen;
+  // The first anchor's tension load written "∞", refused by its line.
+  std::size_t zug = 378;
+  while (zug < 478 &&
+         karvelo::BlockFeld(std::vector<std::string>(quelle.begin() + 333, quelle.end()),
+                            static_cast<int32_t>(zug - 333)) != "PKE0.Zuglast")
+    ++zug;
+  ASSERT_LT(zug, 478u);
+  std::vector<std::string> unendlich = einer;
+  unendlich[zug] = "\u221E";
+  const std::string zugUnendlich = ablehnung(unendlich);
+  EXPECT_NE(zugUnendlich.find("Zeile " + std::to_string(zug + 1) +
+                              " (Einspannanker 1: Zuglast): „\u221E“ ist keine Zahl"),
+            std::string::npos)
+      << zugUnendlich;
+  for (const char* key : {"$PKE%0", "$PKEx", "$PKE", "$PKE 0", "$PKE00", "$PKE-0", "$PKE+0",
+                          "$PKE0 ", " $PKE0", "x$PKE0", "$PKE0x", "$PKE1x", "$PKE01"}) {
+    std::vector<std::string> meldungen;
+    for (const int fall : {0, 1, 2, 3}) {
+      // One block, one block whose level is not given, two blocks, one
+      // block whose anchor's tension load is "∞".
+      SCOPED_TRACE(std::string("\"") + key + "\" case " + std::to_string(fall));
+      std::vector<std::string> datei = fall == 2 ? quelle : einer;
+      datei[377] = key;
+      if (fall == 1) datei[411] = "-";
+      if (fall == 3) datei[zug] = "\u221E";
+      karvelo::Dokument d(Detailnamen::AusDatei);
+      const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "b.krv");
+      ASSERT_TRUE(e.Ok()) << e.Meldung;
+      std::string abgelehnt;
+      for (const std::string& h : e.Hinweise) {
+        if (h.find("„Attika Nord 1“ konnte nicht gelesen werden") != std::string::npos)
+          abgelehnt = h;
+        EXPECT_EQ(h.find(std::string(key).substr(1) + "."), std::string::npos) << h;
+      }
+      // Where the block is refused by another line before its key is
+      // compared (the level not given, whose default the other values do
+      // not fit), as under the right key.
+      if (fall == 1) {
+        EXPECT_EQ(abgelehnt, stufeOffen);
+      } else if (fall == 3) {
+        EXPECT_EQ(abgelehnt, zugUnendlich);
+      } else {
+        EXPECT_NE(abgelehnt.find("Zeile 378 (Kennzeile „$PKE0“): „" + std::string(key) + "“"),
+                  std::string::npos)
+            << ::testing::PrintToString(e.Hinweise);
+      }
+      meldungen.push_back(abgelehnt);
+      EXPECT_EQ(std::count_if(d.FE.Objekte.begin(), d.FE.Objekte.end(),
+                              [](const auto& p) { return p->PlattenName == "Attika Nord 1"; }),
+                0);
+    }
+    EXPECT_EQ(meldungen[0], meldungen[2]);
+  }
+  // The second anchor's block alone, under its own key or the first's.
+  for (const char* key : {"$PKE1", "$PKE0"}) {
+    SCOPED_TRACE(key);
+    std::vector<std::string> datei(quelle.begin(), quelle.begin() + 377);
+    datei.insert(datei.end(), quelle.begin() + 478, quelle.end());
+    datei[377] = key;
+    karvelo::Dokument d(Detailnamen::AusDatei);
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(datei), "b.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    for (const std::string& h : e.Hinweise)
+      EXPECT_EQ(h.find("konnte nicht gelesen werden"), std::string::npos) << h;
+  }
+}
+
 }  // namespace

@@ -68,6 +68,29 @@ TEST_F(FormatrevisionTest, AFileOfANewerFormatOpensReadOnlyNamingTheVersionThatW
        "im Dateiformat 3 geschrieben wurde, einer neueren Version, deren Werte diese Version nicht "
        "alle kennt (sie kennt die Dateiformate bis 2). Änderungen speichern Sie mit „Speichern "
        "unter“ unter einem anderen Namen."},
+      // Without its version line (empty, or none, the next block's key
+      // there): named by the revision alone.
+      {"a newer revision with an empty version line",
+       {"$Format", "3", ""},
+       false,
+       true,
+       "Die Projektdatei wurde schreibgeschützt geöffnet, weil sie im Dateiformat 3 geschrieben "
+       "wurde, dem einer neueren Version, deren Werte diese Version nicht alle kennt (sie kennt "
+       "die "
+       "Dateiformate bis 2). Änderungen speichern Sie mit „Speichern unter“ unter einem anderen "
+       "Namen."},
+      {"a newer revision with a blank version line",
+       {"$Format", "3", " "},
+       false,
+       true,
+       "Die Projektdatei wurde schreibgeschützt geöffnet, weil sie im Dateiformat 3 geschrieben "
+       "wurde, dem einer neueren Version"},
+      {"a newer revision without a version line",
+       {"$Format", "3"},
+       false,
+       true,
+       "Die Projektdatei wurde schreibgeschützt geöffnet, weil sie im Dateiformat 3 geschrieben "
+       "wurde, dem einer neueren Version"},
       {"a revision that is no number",
        {"$Format", "zwei", "3.1.89"},
        false,
@@ -81,6 +104,13 @@ TEST_F(FormatrevisionTest, AFileOfANewerFormatOpensReadOnlyNamingTheVersionThatW
        "in file format 3, a newer version whose values this version does not all know (it knows "
        "the "
        "file formats up to 2). Save changes with \"Save as\" under another name."},
+      {"a newer revision without a version line, in English",
+       {"$Format", "3"},
+       true,
+       true,
+       "The project file was opened read-only because it was written in file format 3, that of a "
+       "newer version whose values this version does not all know (it knows the file formats up "
+       "to 2). Save changes with \"Save as\" under another name."},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -95,6 +125,8 @@ TEST_F(FormatrevisionTest, AFileOfANewerFormatOpensReadOnlyNamingTheVersionThatW
     EXPECT_EQ(d.FT.Anzahl(), 7);
     EXPECT_EQ(d.Datei.NurLesen(), f.nurLesen);
     const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    EXPECT_FALSE(Contains(hinweise, "„“")) << hinweise;
+    EXPECT_FALSE(Contains(hinweise, "\"\"")) << hinweise;
     if (*f.hinweis == '\0') {
       EXPECT_EQ(hinweise, "");
     } else {

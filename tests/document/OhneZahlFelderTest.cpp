@@ -17,9 +17,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Section.h"
 #include "core/Text.h"
 #include "document/Dokument.h"
+#include "document/OhneZahl.h"
 #include "document/ProjektDatei.h"
+#include "model/panel/FertigteilEJ.h"
 #include "tests/document/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -293,6 +296,41 @@ TEST_F(OhneZahlFelderTest, TheSaveWritesADashOnlyWhereTheFileOpensWithIt) {
     for (const std::string& h : e.Hinweise)
       EXPECT_FALSE(Contains(h, "konnte nicht gelesen werden")) << h;
   }
+}
+
+// An anchor block shorter than the block its reader reads (an earlier
+// version's block without its material line, its empty lines trimmed) is
+// read where it lies, not from a padded copy: a load written "-", "∞" or
+// "-∞" there is a line of the block, which the table judges, as in a
+// whole block.
+TEST_F(OhneZahlFelderTest, AShortAnchorBlockIsJudgedByItsOwnLines) {
+  const Zeilen bruestung = Lesen("beispiele/bruestung.krv");
+  const std::size_t e1 = Ab(bruestung, "$Platte", Ab(bruestung, "fej"));
+  const std::size_t anker = Ab(bruestung, "$PKE0", e1);
+  ASSERT_LT(anker + 50, bruestung.size());
+  // The panel with its first anchor block only, cut after the value lines.
+  const Zeilen kurz = Teil(bruestung, e1, anker + 50);
+  int geprueft = 0;
+  for (std::size_t i = anker - e1; i < kurz.size(); ++i) {
+    const std::string feld = karvelo::BlockFeld(kurz, static_cast<int32_t>(i));
+    if (feld != "PKE0.Drucklast" && feld != "PKE0.Zuglast" && feld != "PKE0.WindDruck" &&
+        feld != "PKE0.WindSog")
+      continue;
+    for (const char* ohne : {"-", "\u221E", "-\u221E"}) {
+      SCOPED_TRACE(feld + " = " + ohne);
+      Zeilen z = kurz;
+      z[i] = ohne;
+      std::vector<const std::string*> gelesen;
+      {
+        const karvelo::OhneZahlBereich bereich(gelesen);
+        TFertigteilEJ p;
+        p.Laden(z);
+      }
+      EXPECT_EQ(karvelo::OhneZahlUnzulaessig(z, gelesen), static_cast<int32_t>(i));
+      ++geprueft;
+    }
+  }
+  EXPECT_EQ(geprueft, 4 * 3);
 }
 
 }  // namespace
