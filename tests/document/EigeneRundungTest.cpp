@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Hilfsfunktionen.h"
@@ -263,9 +264,15 @@ TEST_F(EigeneRundungTest, EveryLineTheSaveWritesWithAnotherValueIsNamed) {
               bool seine = false;
               for (std::size_t m = k; m < ende && !seine; ++m)
                 seine = Contains(h, "Zeile " + std::to_string(m + 1) + " (");
-              const std::size_t w = h.rfind("und ");
-              if (!seine || w == std::string::npos || !Contains(h.substr(w), " weitere")) continue;
-              weitere += std::strtol(h.c_str() + w + 4, nullptr, 10);
+              if (!seine) continue;
+              // Each of its lists counts the lines after its first eight.
+              for (std::size_t w = h.find("und "); w != std::string::npos;
+                   w = h.find("und ", w + 1)) {
+                char* ende = nullptr;
+                const long zahl = std::strtol(h.c_str() + w + 4, &ende, 10);
+                if (ende != h.c_str() + w + 4 && std::string_view(ende).starts_with(" weitere"))
+                  weitere += zahl;
+              }
             }
             std::string liste;
             for (const std::size_t m : ungenannt)
