@@ -188,7 +188,7 @@ TEST_F(EigeneRundungTest, EveryLineTheSaveWritesWithAnotherValueIsNamed) {
         ASSERT_TRUE(wert(z[i], v));
         // A move below any place a page shows, or to a value of four
         // places (the last mostly not 0: no three-place file's text) near
-        // the file's or a few per cent away; a move of a few per cent now
+        // the file's or up to a few per cent away; such a move now
         // and then with another number of the same block moved near its
         // value (a panel's thickness and height: its loads move by more and
         // by less than three places).
@@ -211,9 +211,13 @@ TEST_F(EigeneRundungTest, EveryLineTheSaveWritesWithAnotherValueIsNamed) {
         } else if (art == 1) {
           z[i] = vierStellen(nah(v));
         } else {
+          // Up to five per cent, or up to two in a thousand: a carried
+          // panel's size then moves one of the loads it hands on by more
+          // than the last of three places and another by less.
+          const double teiler = (r() & 1) != 0 ? 1000 : 10000;
           z[i] =
               vierStellen(static_cast<double>(v) *
-                          (1 + static_cast<double>(static_cast<int32_t>(r() % 101) - 50) / 1000));
+                          (1 + static_cast<double>(static_cast<int32_t>(r() % 101) - 50) / teiler));
           std::size_t von = i;
           while (von > 0 && datei[von] != "$Platte" && datei[von] != "$VKA") --von;
           const auto erste = std::lower_bound(zahlen.begin(), zahlen.end(), von);
