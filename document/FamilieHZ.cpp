@@ -101,6 +101,13 @@ class ZusPlatteZeilen {
   explicit ZusPlatteZeilen(const DateiBlock& b) : block_(b) {}
   int32_t Zeile(int32_t versatz) { return Nummer(Suchen().ZusPlatte + versatz); }
   int32_t WeiterZeile(int32_t versatz) { return Nummer(Suchen().Weiter + versatz); }
+  // Whether the save writes `geschrieben` in the line of the "$Weiter" key
+  // plus `versatz` as the value the file holds there (in its own rounding).
+  bool WeiterWieDatei(int32_t versatz, const std::string& geschrieben) {
+    const std::vector<std::string> z = BlockZeilen(block_.Text);
+    const auto i = static_cast<std::size_t>(Suchen().Weiter + versatz);
+    return Suchen().Weiter > 0 && i < z.size() && GleicherDateiWert(z[i], geschrieben, z);
+  }
 
  private:
   struct Schluessel {
@@ -351,15 +358,16 @@ std::vector<std::string> FamilieVerknuepfen(const std::vector<TFertigteilHZ*>& F
   karvelo::ZusatzLastenWeitergeben(
       FT, [&](int32_t traeger, int32_t getragen, const karvelo::ZusatzLasten& alt,
               const karvelo::ZusatzLasten& neu) {
-        // Each line whose value, as the file writes it, changed.
+        // Each line the save writes otherwise than the file holds it (in the
+        // file's own rounding: a three-place file's value to its places),
+        // however little it moved.
         karvelo::ZusPlatteZeilen& z = zeilen[static_cast<std::size_t>(traeger)];
         std::vector<std::pair<int32_t, std::string>> geaendert;
-        const std::pair<float, float> werte[] = {
-            {alt.Last, neu.Last}, {alt.WindDruck, neu.WindDruck}, {alt.WindSog, neu.WindSog}};
+        const float werte[] = {neu.Last, neu.WindDruck, neu.WindSog};
         const char* felder[] = {"ZusatzLast", "ZusatzWindDruck", "ZusatzWindSog"};
         for (int32_t k = 0; k < 3; ++k) {
-          const auto& [a, b] = werte[k];
-          if (Runden(a, 3) != Runden(b, 3)) geaendert.emplace_back(z.WeiterZeile(5 + k), felder[k]);
+          if (!z.WeiterWieDatei(5 + k, DateiZahl(werte[k])))
+            geaendert.emplace_back(z.WeiterZeile(5 + k), felder[k]);
         }
         // Apart by less than the last place written: the first line names
         // them all.

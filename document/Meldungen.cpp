@@ -416,6 +416,10 @@ std::string PasstNichtZu(std::size_t k, const std::vector<std::string>& zeilen,
   std::vector<std::string> a = {IntText(start > 0 ? start + i : i + 1),
                                 FeldWorte(BlockFeld(zeilen, i)), meldung::Kurz(zeilen.at(k))};
   for (std::string& w : Wo(v.Zeile, g, start)) a.push_back(std::move(w));
+  // A drawing of the 3D view is named by what it is, not by the name of
+  // the script the program draws it with.
+  const std::string feld = BlockFeld(g, v.Zeile.IndexGeschrieben);
+  if (feld == "Dateien" || feld.ends_with(".Dateien")) return F(9991, a);
   a.push_back(meldung::Kurz(v.Zeile.Datei));
   a.push_back(meldung::Kurz(v.Zeile.Geschrieben));
   return F(9902, a);

@@ -928,6 +928,11 @@ OhneLeereZubehoere LeereZubehoereWeg(const std::vector<std::string>& z) {
 
 }  // namespace
 
+bool GleicherDateiWert(const std::string& datei, const std::string& geschrieben,
+                       const std::vector<std::string>& block) {
+  return GleicheZeile(datei, geschrieben, DreiStellen(block));
+}
+
 std::size_t VergleichsLaenge(const std::vector<std::string>& block) {
   return LeereZubehoereWeg(block).size();
 }

@@ -310,6 +310,12 @@ struct BlockVergleich {
 };
 BlockVergleich BlockVergleichen(const std::vector<std::string>& datei,
                                 const std::vector<std::string>& geschrieben);
+// Whether a save that writes `geschrieben` where `block` (an object's block
+// as the file holds it) holds `datei` writes the file's value, as
+// BlockVergleichen judges a line: the same text, the same float, or in a
+// block of three places the file's value in its own rounding.
+bool GleicherDateiWert(const std::string& datei, const std::string& geschrieben,
+                       const std::vector<std::string>& block);
 // How many lines of a block BlockVergleichen compares: its lines without
 // the accessory blocks that hold no item.
 std::size_t VergleichsLaenge(const std::vector<std::string>& block);

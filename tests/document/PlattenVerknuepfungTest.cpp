@@ -519,6 +519,55 @@ TEST_F(PlattenVerknuepfungTest, LoadsOffByTheLastPlaceWrittenStayOnOpeningAndOnT
   EXPECT_TRUE(d.DateiText() == geoeffnet);
 }
 
+// A carrier that takes its additional loads afresh names every one of the
+// three lines the save then writes otherwise than the file holds it,
+// however little the value moved: „Süd OG Loggia“ made thicker (its dead
+// load moves by more than the last of three places) and half a millimetre
+// higher (its wind loads move below it). In a three-place file (the facade
+// as an earlier version wrote it) a load whose new value its three places
+// still give is the file's and is not named.
+// Regression: a line was named only where the load changed at three
+// places, so that the wind pressure's new value was saved unnamed.
+TEST_F(PlattenVerknuepfungTest, EveryAdditionalLoadTheCarrierSavesOtherwiseIsNamed) {
+  const struct {
+    const char* datei;
+    std::size_t hoehe;  // the carried panel's height line, its thickness the next
+    std::vector<int32_t> genannt;
+    std::vector<int32_t> nicht;
+  } faelle[] = {
+      {"beispiele/fassade.krv", 1300, {1614, 1615, 1616}, {}},
+      {"projektdateien/fassade_vorversion.krv", 1297, {1611, 1613}, {1612}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    Zeilen z = karvelo::DateiZeilen(
+        karvelo::test::DateiLesen(std::string(KARVELO_SOURCE_DIR) + "/tests/data/" + f.datei));
+    ASSERT_EQ(z.at(f.hoehe + 16), "Süd OG Loggia");
+    z.at(f.hoehe - 1) = "2800,5";
+    z.at(f.hoehe) = "122";
+    karvelo::Dokument d;
+    const karvelo::DateiErgebnis e = d.AusText(karvelo::ZeilenAlsDatei(z), "fassade.krv");
+    ASSERT_TRUE(e.Ok()) << e.Meldung;
+    const std::string hinweise = karvelo::Join(e.Hinweise, "\n");
+    ASSERT_TRUE(karvelo::Contains(hinweise, "die Platte „Süd OG Loggia“ gibt dieser Platte"))
+        << hinweise;
+    const Zeilen gespeichert = karvelo::DateiZeilen(d.DateiText());
+    const std::ptrdiff_t versatz = static_cast<std::ptrdiff_t>(gespeichert.size() - z.size());
+    for (const int32_t zeile : f.genannt) {
+      const auto i = static_cast<std::size_t>(zeile - 1);
+      EXPECT_NE(gespeichert.at(i + static_cast<std::size_t>(versatz)), z.at(i)) << zeile;
+      EXPECT_TRUE(karvelo::Contains(hinweise, "Zeile " + std::to_string(zeile) + " ("))
+          << zeile << "\n"
+          << hinweise;
+    }
+    for (const int32_t zeile : f.nicht) {
+      EXPECT_FALSE(karvelo::Contains(hinweise, "Zeile " + std::to_string(zeile) + " ("))
+          << zeile << "\n"
+          << hinweise;
+    }
+  }
+}
+
 // A panel's link note is bounded as the other notes are: its first
 // findings by their lines, the rest counted. A list of 1,000 or 100,000
 // doubled entries opens in one pass over it, with a note of a few lines.
