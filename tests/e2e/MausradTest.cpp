@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QStackedWidget>
@@ -242,8 +243,8 @@ TEST_F(MausradTest, TheWheelScrollsEverySheetAndDialogAndChoosesNoValue) {
   EXPECT_FALSE(w_->UngesicherteAenderungen());
 }
 
-// A list the user has given the focus takes the wheel: one notch down
-// chooses the next item, as the page takes a choice.
+// A list the user has given the focus takes the wheel: one notch chooses
+// the neighbour of the item shown, as the page takes a choice.
 TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
   Starten();
   FamilieWaehlen(Familie::EJ);
@@ -254,8 +255,16 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
     if (auto* stapel = qobject_cast<QStackedWidget*>(x->parentWidget()))
       stapel->setCurrentWidget(x);
   }
+  // And scrolled into view, so that the pointer is over the list itself.
+  for (QWidget* x = liste.parentWidget(); x != nullptr; x = x->parentWidget()) {
+    if (auto* bereich = qobject_cast<QScrollArea*>(x)) bereich->ensureWidgetVisible(&liste);
+  }
   QApplication::processEvents();
-  liste.setCurrentIndex(0);
+  // The item the page shows (the anchor's own type); one notch chooses
+  // its neighbour: down to the next one, up at the last one.
+  const int gezeigt = liste.currentIndex();
+  ASSERT_GE(gezeigt, 0);
+  const bool runter = gezeigt + 1 < liste.count();
   karvelo::test::WartenBis([&] {
     w_->activateWindow();
     liste.setFocus(Qt::TabFocusReason);
@@ -269,9 +278,12 @@ TEST_F(MausradTest, AListWithTheFocusTakesTheWheel) {
   ASSERT_TRUE(liste.hasFocus());
   const std::string vorher = w_->Editor().Projekt().DateiText();
   const QPoint mitte = liste.mapTo(w_.get(), liste.rect().center());
-  Rad(*w_, mitte, -120);
+  QWidget* unter = w_->childAt(mitte);
+  ASSERT_TRUE(unter == &liste || liste.isAncestorOf(unter))
+      << "under the pointer: " << (unter == nullptr ? "nothing" : unter->metaObject()->className());
+  Rad(*w_, mitte, runter ? -120 : 120);
   QApplication::processEvents();
-  EXPECT_EQ(liste.currentIndex(), 1);
+  EXPECT_EQ(liste.currentIndex(), runter ? gezeigt + 1 : gezeigt - 1);
   // The page took it as a choice of the user's.
   EXPECT_FALSE(w_->Editor().Projekt().DateiText() == vorher);
 }
