@@ -631,6 +631,11 @@ void DetailsZurueckHZ(const DetailListen& nachher, Objektliste<TFertigteilHZ>& F
           mit != nullptr ? std::optional<TDetail>(PlattenZeile(*mit, p)) : std::nullopt;
       if (const ZeilenPaar z = ZeileVon(vorher.HZ, nachher.HZ, TeilZeile(t, p, r <= Z::kPKH2))) {
         NameUebernehmen(z.Vorher->Name, z.Nachher->Name, t.DetailName);
+        // A compression-tension anchor without a plate is its own plate's
+        // detail (its plate designation is its own): the plate name the
+        // reports give it follows the name the user gave the part.
+        if (auto* ohne = dynamic_cast<TDruckZugAnker*>(&t); ohne != nullptr && mit == nullptr)
+          NameUebernehmen(z.Vorher->Name, z.Nachher->Name, ohne->DZAName);
         NameUebernehmen(z.Vorher->EinbauteilName, z.Nachher->EinbauteilName, t.EinbauteilName);
         if (auto* v = dynamic_cast<TVerdollung*>(&t))
           NameUebernehmen(z.Vorher->DuebelName, z.Nachher->DuebelName, v->HuelseUntenName);

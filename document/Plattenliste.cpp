@@ -157,11 +157,23 @@ std::vector<Namensstelle> NamensstellenHZ(TFertigteilHZ& p) {
   // A part (with the second of its pair where the two are one detail) and
   // its plate.
   const auto teil = [&s](TBauteil& erstes, TBauteil* zweites) {
-    s.push_back(
-        {erstes.GetAnkerName(), erstes.DetailName, [&erstes, zweites](const std::string& n) {
-           erstes.DetailName = n;
-           if (zweites != nullptr) zweites->DetailName = n;
-         }});
+    // A compression-tension anchor without a plate is its own plate's
+    // detail: its plate name follows the part's name, so that the reports
+    // never give the part an old name of its kind.
+    const auto ohnePlatte = [](TBauteil* t) {
+      auto* a = dynamic_cast<TDruckZugAnker*>(t);
+      return a != nullptr && PlatteVon(*a) == nullptr ? a : nullptr;
+    };
+    s.push_back({erstes.GetAnkerName(), erstes.DetailName,
+                 [&erstes, zweites, ohnePlatte](const std::string& n) {
+                   for (TBauteil* t : {&erstes, zweites}) {
+                     if (t == nullptr) continue;
+                     if (TDruckZugAnker* a = ohnePlatte(t);
+                         a != nullptr && a->DZAName == t->DetailName)
+                       a->DZAName = n;
+                     t->DetailName = n;
+                   }
+                 }});
     auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
     if (a == nullptr || PlatteVon(*a) == nullptr) return;
     auto* b = dynamic_cast<TDruckZugAnker*>(zweites);

@@ -247,6 +247,29 @@ TEST_F(DokumentTest, DetailsListKeepsPartsThatPrintOtherwiseApartAndTakesBackOnl
   EXPECT_EQ(e.PKE[1]->Zubehoer[0]->GetBezeichnung(), "Mutter");
 }
 
+// A compression-tension anchor without a plate is its own plate's detail:
+// a name the user gives its row reaches its plate name too, which the
+// reports print where it takes a tension without a plate.
+TEST_F(DokumentTest, ANameGivenToAnAnchorWithoutPlateIsAlsoItsPlateName) {
+  Dokument d(Detailnamen::AusDatei);
+  auto* a = dynamic_cast<TDruckZugAnker*>(&d.FT[0].DZo1());
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->GetPBreite(), 0.0f);
+  karvelo::DetailListen L = d.DetailsSammeln();
+  bool gefunden = false;
+  for (TDetail& t : L.HZ.Details) {
+    if (t.Bezeichnung != a->GetAnkerName()) continue;
+    t.Name = "N7";
+    gefunden = true;
+  }
+  ASSERT_TRUE(gefunden);
+  d.DetailsZurueckschreiben(L);
+  for (const TBauteil* t : {&d.FT[0].DZo1(), &d.FT[0].DZo2()}) {
+    EXPECT_EQ(t->DetailName, "N7");
+    EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(*t).DZAName, "N7");
+  }
+}
+
 TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {
   Dokument d(Detailnamen::AusDatei);
   ZweiHaengerPlatten(d);

@@ -11,6 +11,7 @@
 
 #include "document/Dokument.h"
 #include "document/Plattenliste.h"
+#include "model/panel/DruckZugAnker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -76,6 +77,36 @@ TEST_F(PaarNamenTest, TwoScrewsOfAPairTakeNamesThatDoNotDependOnTheirSides) {
     EXPECT_NE(p.DZo1().DetailName, p.DZo2().DetailName);
   }
   EXPECT_EQ(namen[0], namen[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A compression-tension anchor without a plate is its own plate's detail:
+// the reports print its plate name where it takes a tension without a
+// plate. Renamed because its name is another kind's, the plate name goes
+// with it, so that no report prints the part under its old name.
+TEST_F(PaarNamenTest, AnAnchorWithoutPlateTakesItsNewNameAlsoAsItsPlateName) {
+  karvelo::Dokument d(Detailnamen::Automatisch);
+  d.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::Automatisch));
+  TFertigteilHZ& p = d.FT[0];
+  auto* a = dynamic_cast<TDruckZugAnker*>(&p.DZo1());
+  auto* b = dynamic_cast<TDruckZugAnker*>(&p.DZo2());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(a->GetPBreite(), 0.0f);
+  // The name of the other panel's hangers, on parts of another kind.
+  d.FT[1].PKH1().DetailName = "K4";
+  d.FT[1].PKH2().DetailName = "K4";
+  for (TDruckZugAnker* t : {a, b}) {
+    t->DetailName = "K4";
+    t->DZAName = "K4";
+  }
+  karvelo::DetailNamenAngleichen(d, Familie::HZ, 0);
+  EXPECT_NE(a->DetailName, "K4");
+  EXPECT_EQ(a->DZAName, a->DetailName);
+  EXPECT_EQ(b->DZAName, b->DetailName);
 }
 
 }  // namespace
