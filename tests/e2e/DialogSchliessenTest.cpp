@@ -63,8 +63,6 @@ const char* ArtName(Art a) {
 // anything in it; in the details dialog first opens the accessories of one
 // row (closed the same way). Messages are answered with their default
 // button and recorded.
-const QStringList kOkNochNicht = {"TF_FT_Typ", "TF_Anker", "TFBauteile", "TF_Plattendaten"};
-
 class Schliesser final : public karvelo::Interaktion {
  public:
   explicit Schliesser(std::mt19937& zufall) : zufall_(zufall) {}
@@ -144,11 +142,6 @@ class Schliesser final : public karvelo::Interaktion {
       case Art::Schliessfeld:
         break;
       case Art::OkOhneAenderung:
-        // OK of these still takes their choice anew without a change (the
-        // parts named by their kind, a hanger level set again, a name
-        // longer than its edit cut short): closed with the close box here
-        // until that is mended.
-        if (kOkNochNicht.contains(d.objectName())) break;
         if (QAbstractButton* b =
                 Knopf(d, {"Btn_OK", "Btn_Aktualisieren", "Btn_Schliessen", "Btn_Ende"})) {
           b->click();
