@@ -110,3 +110,41 @@ TEST_F(PaarNamenTest, AnAnchorWithoutPlateTakesItsNewNameAlsoAsItsPlateName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Renewing a panel's entry while the names are the file's: parts of one
+// kind that carry names of their own keep them (the two hangers of a pair,
+// the anchors of a restraint panel), an empty name and the name of another
+// kind take the name of the part's kind.
+TEST_F(PaarNamenTest, RenewingAnEntryKeepsNamesOfTheirOwnAndNamesOnlyEmptyOrForeignOnes) {
+  karvelo::Dokument d(Detailnamen::AusDatei);
+  d.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::AusDatei));
+  TFertigteilHZ& q = d.FT[0];
+  TFertigteilHZ& p = d.FT[1];
+  ASSERT_EQ(p.PKH1().GetAnkerName(), q.PKH1().GetAnkerName());
+  ASSERT_EQ(p.DZu1().GetAnkerName(), q.DZu1().GetAnkerName());
+  ASSERT_NE(p.DZu1().GetAnkerName(), p.PKH1().GetAnkerName());
+  q.PKH1().DetailName = "H7";
+  q.PKH2().DetailName = "H7";
+  // (the upper and lower parts of a new panel are of one kind)
+  for (TBauteil* t : {&q.DZo1(), &q.DZo2(), &q.DZu1(), &q.DZu2()}) t->DetailName = "S3";
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H2";
+  p.DZu1().DetailName = "";    // empty: its kind's name
+  p.DZu2().DetailName = "H7";  // the hangers' name: its kind's name
+  d.FE[0].PKE[0]->DetailName = "E1";
+  d.FE[0].PKE[1]->DetailName = "E2";
+  for (int32_t runde = 0; runde < 2; ++runde) {
+    karvelo::DetailNamenAngleichen(d, Familie::HZ, 1);
+    karvelo::DetailNamenAngleichen(d, Familie::EJ, 0);
+  }
+  EXPECT_EQ(p.PKH1().DetailName, "H1");
+  EXPECT_EQ(p.PKH2().DetailName, "H2");
+  EXPECT_EQ(p.DZu1().DetailName, "S3");
+  EXPECT_EQ(p.DZu2().DetailName, "S3");
+  EXPECT_EQ(d.FE[0].PKE[0]->DetailName, "E1");
+  EXPECT_EQ(d.FE[0].PKE[1]->DetailName, "E2");
+}
+
+}  // namespace
