@@ -34,6 +34,7 @@
 #include "graphics/GrafikWidget.h"
 #include "pages/StandardObjekte.h"
 #include "ui/Klartext.h"
+#include "ui/Mausrad.h"
 #include "ui/QtSprache.h"
 #include "ui/Sprachtabelle.h"
 #include "ui_F_Main.h"
@@ -100,6 +101,9 @@ TF_Main::TF_Main(karvelo::TProgramm& programm, karvelo::StartOptionen optionen, 
   windFilter_ = new karvelo::CB_KeyPress(this);
   // The window sees the function keys and the wheel before its controls.
   qApp->installEventFilter(this);
+  // The wheel scrolls the sheet; a list, spin box or slider takes it only
+  // with the focus (also in the dialogs and the rows made later).
+  qApp->installEventFilter(new karvelo::RadNurMitFokus(this));
   BefehleVerbinden();
   // The family pages, before the creation step: the combo filling, the key
   // filters and the language step find their controls by name.
@@ -662,7 +666,9 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* event) {
           karvelo::guarded(this, [&] { FormMouseWheel(rad->angleDelta().y()); });
         }
       }
-      break;  // not marked handled: the control under the mouse still scrolls
+      // Not marked handled: the sheet under the mouse still scrolls, and a
+      // list the user has given the focus still takes it (RadNurMitFokus).
+      break;
     case QEvent::MouseButtonPress:
       if (watched == pGrafik_) {
         auto* m = static_cast<QMouseEvent*>(event);

@@ -7,10 +7,11 @@
 // names) with their effect on the project's automatic naming (the lists'
 // Benennung, which the project takes back with them).
 //
-// The dialog edits the caller's lists in place: the naming buttons and the
-// accessory slots change them directly, the typed names reach them by
-// "Übernehmen" (NamenUebernehmen). Whatever way the dialog closes, the
-// caller writes the lists back into the parts (Dokument::DetailsZurueckschreiben).
+// The dialog edits its copy of the lists: the naming buttons and the
+// accessory slots change it directly, the typed names reach it by
+// "Übernehmen" (NamenUebernehmen). Only when the dialog closed with
+// "Übernehmen" does the caller write what changed in it back into the parts
+// (Dokument::DetailsZurueckschreiben); closed otherwise, it hands nothing back.
 //
 // Positions are pixels: sections from the top of the scroll box, rows from
 // the top of their section's panel.

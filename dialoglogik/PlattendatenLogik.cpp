@@ -1,5 +1,6 @@
 #include "dialoglogik/PlattendatenLogik.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Hilfsfunktionen.h"
@@ -55,37 +56,67 @@ void ZusatzZeigen(PlattendatenDaten& d, const TFertigteil& p, const TDetailListe
   for (const TDetail& det : ILD.Details) d.ZusatzNamen.push_back(det.Name);
 }
 
-// Writes the name, count and remark.
-void GrunddatenSchreiben(const PlattendatenDaten& d, TFertigteilBasis& o) {
-  o.PlattenName = d.Name;
+// Writes the name, count and remark, each only where the dialog's text
+// differs from what it was handed (`alt`).
+void GrunddatenSchreiben(const PlattendatenDaten& d, const PlattendatenDaten& alt,
+                         TFertigteilBasis& o) {
+  if (d.Name != alt.Name) o.PlattenName = d.Name;
   int32_t n = 0;
-  if (!d.Anzahl.empty() && d.Anzahl.find_first_not_of("0123456789") == std::string::npos &&
-      ParseInt(d.Anzahl, n) && n <= kStueckzahlMax) {
+  if (d.Anzahl != alt.Anzahl && !d.Anzahl.empty() &&
+      d.Anzahl.find_first_not_of("0123456789") == std::string::npos && ParseInt(d.Anzahl, n) &&
+      n <= kStueckzahlMax) {
     o.Anzahl = n;
   }
-  o.Bemerkung = ReplaceAll(d.Bemerkung, "\n", "\r\n");
+  if (d.Bemerkung != alt.Bemerkung) o.Bemerkung = ReplaceAll(d.Bemerkung, "\n", "\r\n");
+}
+
+// A name row changed in the dialog: shown, and its name not the one it was
+// handed.
+bool Geaendert(const PlattenDetailZeile& z, const PlattenDetailZeile& alt) {
+  return z.Sichtbar && z.Name != alt.Name;
 }
 
 void AbstuetzungSchreiben(TBauteil& teil, const PlattenDetailZeile& ds,
-                          const PlattenDetailZeile& platte) {
+                          const PlattenDetailZeile& platte, const PlattenDetailZeile& dsAlt,
+                          const PlattenDetailZeile& platteAlt) {
   // A plate row that is not shown writes nothing: its combo may still hold
   // the text of another panel.
-  if (auto* dza = dynamic_cast<TDruckZugAnker*>(&teil); dza != nullptr && platte.Sichtbar) {
+  if (auto* dza = dynamic_cast<TDruckZugAnker*>(&teil);
+      dza != nullptr && platteAlt.Sichtbar && Geaendert(platte, platteAlt)) {
     dza->DZAName = platte.Name;
   }
-  if (ds.Sichtbar) teil.DetailName = ds.Name;
+  if (Geaendert(ds, dsAlt)) teil.DetailName = ds.Name;
 }
 
-void ZusatzSchreiben(const PlattendatenDaten& d, TFertigteil& p) {
+bool Gleich(const ZusatzZeile& a, const ZusatzZeile& b) {
+  return a.Detail == b.Detail && a.Bemerkung == b.Bemerkung && a.Anzahl == b.Anzahl &&
+         a.Einbauteil == b.Einbauteil && a.EM == b.EM;
+}
+
+// The rows of additional parts: unchanged rows keep their detail as it is
+// (its accessories too); a changed row takes its values, keeping the
+// accessories of the detail it stood for.
+void ZusatzSchreiben(const PlattendatenDaten& d, const PlattendatenDaten& alt, TFertigteil& p) {
+  if (d.Zeilen.size() == alt.Zeilen.size() &&
+      std::equal(d.Zeilen.begin(), d.Zeilen.end(), alt.Zeilen.begin(), Gleich)) {
+    return;
+  }
+  std::vector<TZusatzDetail> vorher = std::move(p.ZusatzDetails);
   p.ZusatzDetails.clear();
-  for (const ZusatzZeile& z : d.Zeilen) {
+  for (std::size_t i = 0; i < d.Zeilen.size(); ++i) {
+    const ZusatzZeile& z = d.Zeilen[i];
     if (z.Bemerkung.empty()) continue;
+    const bool da = i < vorher.size() && i < alt.Zeilen.size();
+    if (da && Gleich(z, alt.Zeilen[i])) {
+      p.ZusatzDetails.push_back(std::move(vorher[i]));
+      continue;
+    }
     int32_t n = 0;
     if (z.Anzahl.empty() || z.Anzahl.find_first_not_of("0123456789") != std::string::npos ||
         !ParseInt(z.Anzahl, n)) {
       n = 0;
     }
-    TZusatzDetail neu;
+    TZusatzDetail neu = da ? std::move(vorher[i]) : TZusatzDetail();
     neu.Setzen(z.Detail, z.Einbauteil, z.Bemerkung, n, z.EM.value_or(false));
     p.ZusatzDetails.push_back(std::move(neu));
   }
@@ -169,34 +200,40 @@ std::optional<PlattendatenFehler> PlattendatenPruefen(const PlattendatenDaten& d
 }
 
 void PlattendatenUebernehmen(const PlattendatenDaten& d, Dokument& dok) {
+  // What the dialog was handed: OK writes only what the user changed, so
+  // that OK without a change leaves the object as it was (the two parts of
+  // a pair with names of their own, a name longer than the row shows).
+  const PlattendatenDaten alt = PlattendatenVorbereiten(dok, d.Art, d.Index);
   switch (d.Art) {
     case Familie::VKA: {
       TSchieneFertigteil& m = Objekt(dok.FM, d.Index);
-      GrunddatenSchreiben(d, m);
-      m.VKA.SetDetailName(d.PKH.Name);
+      GrunddatenSchreiben(d, alt, m);
+      if (Geaendert(d.PKH, alt.PKH)) m.VKA.SetDetailName(d.PKH.Name);
       return;
     }
     case Familie::EJ: {
       TFertigteilEJ& p = Objekt(dok.FE, d.Index);
-      GrunddatenSchreiben(d, p);
-      if (d.PKH.Sichtbar) {
+      GrunddatenSchreiben(d, alt, p);
+      if (Geaendert(d.PKH, alt.PKH)) {
         for (auto& a : p.PKE) a->DetailName = d.PKH.Name;
       }
-      ZusatzSchreiben(d, p);
+      ZusatzSchreiben(d, alt, p);
       return;
     }
     case Familie::HZ:
       break;
   }
   TFertigteilHZ& p = Objekt(dok.FT, d.Index);
-  GrunddatenSchreiben(d, p);
-  p.PKH1().DetailName = d.PKH.Name;
-  p.PKH2().DetailName = d.PKH.Name;
-  AbstuetzungSchreiben(p.DZu1(), d.DZu_DS, d.DZu);
-  AbstuetzungSchreiben(p.DZu2(), d.DZu_DS, d.DZu);
-  AbstuetzungSchreiben(p.DZo1(), d.DZo_DS, d.DZo);
-  AbstuetzungSchreiben(p.DZo2(), d.DZo_DS, d.DZo);
-  ZusatzSchreiben(d, p);
+  GrunddatenSchreiben(d, alt, p);
+  if (Geaendert(d.PKH, alt.PKH)) {
+    p.PKH1().DetailName = d.PKH.Name;
+    p.PKH2().DetailName = d.PKH.Name;
+  }
+  AbstuetzungSchreiben(p.DZu1(), d.DZu_DS, d.DZu, alt.DZu_DS, alt.DZu);
+  AbstuetzungSchreiben(p.DZu2(), d.DZu_DS, d.DZu, alt.DZu_DS, alt.DZu);
+  AbstuetzungSchreiben(p.DZo1(), d.DZo_DS, d.DZo, alt.DZo_DS, alt.DZo);
+  AbstuetzungSchreiben(p.DZo2(), d.DZo_DS, d.DZo, alt.DZo_DS, alt.DZo);
+  ZusatzSchreiben(d, alt, p);
 }
 
 }  // namespace karvelo

@@ -383,11 +383,21 @@ void TF_Details::Loeschen() {
 bool TF_Details::Uebernehmen() {
   for (int32_t s = 0; s < karvelo::kDetailSektionen; ++s) {
     std::vector<karvelo::ZeilenNamen> texte;
-    for (const Zeile& z : zeilen_[static_cast<std::size_t>(s)]) {
+    const auto& zeilen = zeilen_[static_cast<std::size_t>(s)];
+    for (std::size_t r = 0; r < zeilen.size(); ++r) {
+      const Zeile& z = zeilen[r];
+      const TDetail* d =
+          karvelo::ZeilenDetail(Listen, static_cast<DetailSektion>(s), static_cast<int32_t>(r));
+      // An edit the user did not type into keeps the row's name: an edit
+      // shows a name longer than it takes cut short, which is no name the
+      // user gave.
+      const auto text = [](const QLineEdit* e, const std::string& alt) {
+        return e != nullptr && e->isModified() ? e->text().toStdString() : alt;
+      };
       karvelo::ZeilenNamen t;
-      t.Name = z.Name->text().toStdString();
-      if (z.EBName != nullptr) t.EinbauteilName = z.EBName->text().toStdString();
-      if (z.EBName2 != nullptr) t.DuebelName = z.EBName2->text().toStdString();
+      t.Name = text(z.Name, d != nullptr ? d->Name : "");
+      t.EinbauteilName = text(z.EBName, d != nullptr ? d->EinbauteilName : "");
+      t.DuebelName = text(z.EBName2, d != nullptr ? d->DuebelName : "");
       texte.push_back(std::move(t));
     }
     karvelo::NamenUebernehmen(Listen, static_cast<DetailSektion>(s), texte);

@@ -9,8 +9,9 @@
 // without widgets is in dialoglogik/DetailsLogik.h.
 //
 // The caller hands in the five lists of the details command (Listen) and
-// which section is expanded, shows the dialog and, whatever way it closed,
-// writes the lists back into the parts.
+// which section is expanded, shows the dialog and, when it closed with
+// "Übernehmen", writes what changed in the lists back into the parts; the
+// close box hands nothing back.
 
 #include <QString>
 #include <array>

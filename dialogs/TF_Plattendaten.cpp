@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -106,6 +107,7 @@ void TF_Plattendaten::FormShow() {
   if (d.Zusatz) {
     for (const karvelo::ZusatzZeile& z : d.Zeilen) ZeileAnlegen(z);
   }
+  eigene_ = static_cast<std::size_t>(Zeilen());
   ui_->TE_Fertigteil->setFocus();
 }
 
@@ -170,6 +172,7 @@ void TF_Plattendaten::Btn_AddClick() { ZeileAnlegen({}); }
 
 void TF_Plattendaten::Btn_RemoveClick() {
   if (Zeilen() == 0) return;
+  eigene_ = std::min(eigene_, static_cast<std::size_t>(Zeilen() - 1));
   // The radio buttons go with their panel.
   for (QWidget* w :
        std::initializer_list<QWidget*>{CB_Z_Detail.back(), TE_Z_Bemerkung.back(),
@@ -198,18 +201,28 @@ void TF_Plattendaten::TE_FertigteilExit() {
 
 bool TF_Plattendaten::Uebernehmen() {
   karvelo::PlattendatenDaten d = Daten;
-  d.Name = ui_->TE_Fertigteil->text().toStdString();
-  d.Anzahl = ui_->TE_Anzahl->text().toStdString();
-  d.Bemerkung = ui_->M_Bemerkung->toPlainText().toStdString();
+  // A field still showing what it was given keeps the value it was given:
+  // an edit shows a text longer than it takes cut short, which is no text
+  // the user typed.
+  const auto text = [](const QLineEdit& e, const std::string& alt) {
+    return e.text() == Q(alt).left(e.maxLength()) ? alt : e.text().toStdString();
+  };
+  d.Name = text(*ui_->TE_Fertigteil, Daten.Name);
+  d.Anzahl = text(*ui_->TE_Anzahl, Daten.Anzahl);
+  if (ui_->M_Bemerkung->toPlainText() != Q(Daten.Bemerkung))
+    d.Bemerkung = ui_->M_Bemerkung->toPlainText().toStdString();
   // The detail names are shown only; the rows' texts are what was shown.
   d.Zeilen.clear();
   for (int i = 0; i < Zeilen(); ++i) {
     const auto k = static_cast<std::size_t>(i);
+    // The row of the object's detail k, or one added in the dialog.
+    const bool eigene = k < eigene_ && k < Daten.Zeilen.size();
+    const karvelo::ZusatzZeile alt = eigene ? Daten.Zeilen[k] : karvelo::ZusatzZeile{};
     karvelo::ZusatzZeile z;
-    z.Detail = CB_Z_Detail[k]->currentText().toStdString();
-    z.Bemerkung = TE_Z_Bemerkung[k]->text().toStdString();
-    z.Anzahl = TE_Z_Anzahl[k]->text().toStdString();
-    z.Einbauteil = TE_Z_Einbauteil[k]->text().toStdString();
+    z.Detail = eigene ? alt.Detail : CB_Z_Detail[k]->currentText().toStdString();
+    z.Bemerkung = text(*TE_Z_Bemerkung[k], alt.Bemerkung);
+    z.Anzahl = text(*TE_Z_Anzahl[k], alt.Anzahl);
+    z.Einbauteil = text(*TE_Z_Einbauteil[k], alt.Einbauteil);
     if (RB_Z_ET[k]->isChecked()) z.EM = true;
     if (RB_Z_MT[k]->isChecked()) z.EM = false;
     d.Zeilen.push_back(z);

@@ -51,6 +51,9 @@ class TF_Plattendaten final : public karvelo::DialogBasis {
   // The height the form gives the dialog, which a panel's additional parts
   // need.
   int hoehe_ = 0;
+  // The rows shown for the object's own details that are still there (the
+  // first ones: rows are removed from the end).
+  std::size_t eigene_ = 0;
   // The rows made at run time, one element per row in every array.
   std::vector<QComboBox*> CB_Z_Detail;
   std::vector<QLineEdit*> TE_Z_Bemerkung;

@@ -159,7 +159,11 @@ DetailListen Dokument::DetailsSammeln() {
 }
 
 void Dokument::DetailsZurueckschreiben(const DetailListen& L) {
-  DetailbenennungSetzen(L.Benennung);
+  // Called once the details dialog closed with OK (closed otherwise it
+  // hands nothing back): what the user changed there, `L` against the lists
+  // the parts give now, reaches the parts of the rows changed, and nothing
+  // else.
+  if (L.Benennung != benennung_) DetailbenennungSetzen(L.Benennung);
   DetailsZurueckHZ(L, FT);
   DetailsZurueckEJ(L, FE);
   DetailsZurueckVKA(L, FM);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DetailDruck.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "model/panel/FertigteilEJ.h"
@@ -35,51 +37,51 @@ void InventarEJ(const Objektliste<TFertigteilEJ>& FE, TDetailListe& Inventar,
   }
 }
 
+namespace {
+
+TDetail AnkerZeile(const TEinspannAnker& a, const TFertigteilEJ& p) {
+  const std::string name = a.GetAnkerName();
+  TDetail z(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName, p.Anzahl, a.GetLuftschicht(),
+            0, "");
+  z.ZubehoerUebernehmen(a.Zubehoer);
+  return z;
+}
+
+}  // namespace
+
 void DetailsSammelnEJ(const Objektliste<TFertigteilEJ>& FE, DetailListen& L) {
   for (int32_t i = 0; i < FE.Anzahl(); ++i) {
     const TFertigteilEJ& p = FE[i];
-    const int32_t n = p.Anzahl;
-    L.EJ_Summe = StueckPlus(L.EJ_Summe, n);
-    // Each anchor under its own designation, with its own accessories.
-    for (const auto& e : p.PKE) {
-      const TEinspannAnker& a = *e;
-      const std::string name = a.GetAnkerName();
-      L.EJ.AddZub(name, a.DetailName, name, "", "", a.Duebel, p.PlattenName, n, i, a.Zubehoer,
-                  a.GetLuftschicht(), 0, 0, "", "");
-    }
-    for (const TZusatzDetail& z : p.ZusatzDetails) {
-      L.EJ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName,
-                         StueckMal(z.GetAnzahl(), n), i, z.Zubehoer, 0, 0, 0, "", "");
-    }
+    L.EJ_Summe = StueckPlus(L.EJ_Summe, p.Anzahl);
+    // Each anchor under its own designation, with its own name and
+    // accessories.
+    for (const auto& e : p.PKE)
+      AddGleich(L.EJ, AnkerZeile(*e, p), i, DruckGleich::NamenUndZubehoer);
+    for (const TZusatzDetail& z : p.ZusatzDetails)
+      AddGleich(L.EJ_Zusatz, ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
+                DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckEJ(const DetailListen& L, Objektliste<TFertigteilEJ>& FE) {
-  for (const TDetail& d : L.EJ.Details) {
-    for (const int32_t p : d.PlattenID) {
-      if (p < 0 || p >= FE.Anzahl()) continue;
-      // Every anchor of the panel listed under this designation. A name or
-      // accessories given to anchors the reader gave their defaults make
-      // them the user's, saved as the panel's own.
-      for (auto& a : FE[p].PKE) {
-        if (a->GetAnkerName() != d.Bezeichnung) continue;
-        const std::vector<std::string> vorher = a->SpeicherText();
-        a->DetailName = d.Name;
-        a->ZubehoerUebernehmen(d.Zubehoer);
-        if (a->SpeicherText() != vorher) FE[p].AnkerwerteBestaetigen();
-      }
+void DetailsZurueckEJ(const DetailListen& nachher, Objektliste<TFertigteilEJ>& FE) {
+  DetailListen vorher;
+  DetailsSammelnEJ(FE, vorher);
+  WieGereiht(vorher.EJ, nachher.EJ);
+  WieGereiht(vorher.EJ_Zusatz, nachher.EJ_Zusatz);
+  for (auto& platte : FE.Objekte) {
+    TFertigteilEJ& p = *platte;
+    for (auto& a : p.PKE) {
+      const ZeilenPaar z = ZeileVon(vorher.EJ, nachher.EJ, AnkerZeile(*a, p));
+      if (!z) continue;
+      // A name or accessories given to anchors the reader gave their
+      // defaults make them the user's, saved as the panel's own.
+      const bool name = NameUebernehmen(z.Vorher->Name, z.Nachher->Name, a->DetailName);
+      const bool zubehoer = ZubehoerGeaendert(z);
+      if (zubehoer) a->ZubehoerUebernehmen(z.Nachher->Zubehoer);
+      if (name || zubehoer) p.AnkerwerteBestaetigen();
     }
-  }
-  for (const TDetail& d : L.EJ_Zusatz.Details) {
-    for (const int32_t p : d.PlattenID) {
-      if (p < 0 || p >= FE.Anzahl()) continue;
-      for (TZusatzDetail& z : FE[p].ZusatzDetails) {
-        if (z.GetBemerkung() != d.Bezeichnung) continue;
-        z.SetDetail(d.Name);
-        z.ZubehoerUebernehmen(d.Zubehoer);
-      }
-    }
+    for (TZusatzDetail& z : p.ZusatzDetails)
+      ZusatzDetailZurueck(vorher.EJ_Zusatz, nachher.EJ_Zusatz, z, p.PlattenName, p.Anzahl);
   }
 }
 

@@ -2,11 +2,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/DetailDruck.h"
 #include "core/Hilfsfunktionen.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "document/TraegerLasten.h"
@@ -34,29 +37,11 @@ std::vector<std::pair<const TBauteil*, int32_t>> PaarTeile(const TBauteil& a, co
   return {{erstes, n}, {zweites, n}};
 }
 
-// The merging add of the form-data list: a part joins a detail of its
-// designation, built-in part and mounting part only where the detail's name
-// is its name too. A file is named after its detail's name and fills the
-// form with it, so two parts of one designation under two names (a file can
-// give the two hangers of a pair different ones) each get a file of their
-// own, never one under the name of whichever came first.
-void NamensgleichHinzu(TDetailListe& L, const std::string& B, const std::string& N,
-                       const std::string& E, const std::string& EN, const std::string& D,
-                       const std::string& P, int32_t A, int32_t PID, float W, float H) {
-  for (TDetail& d : L.Details) {
-    if (d.Bezeichnung == B && d.Einbauteil == E && d.Montageteil == B && d.Name == N) {
-      d.PlatteSetzen(P, PID, A, 0);
-      return;
-    }
-  }
-  TDetail& d = L.Details.emplace_back(B, N, E, EN, B, D, P, A, W, H, "");
-  d.PlatteSetzen(P, PID, 0, 0);
-}
-
 // The entries that the inventory and the form-data list share: the
 // hangers, the upper and the lower parts with their plates, the two parts
 // of a pair as one detail of 2n where they are one, else each with n.
-// NachNamen: merged by NamensgleichHinzu (the form-data list), else by
+// NachNamen: merged only where the name is equal too (the form-data list),
+// else by
 // TDetailListe::Add (the inventory).
 void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L, bool NachNamen = false) {
   const int32_t n = p.Anzahl;
@@ -64,7 +49,11 @@ void ErsteTeile(const TFertigteilHZ& p, int32_t i, TDetailListe& L, bool NachNam
   const auto hinzu = [&](const std::string& B, const std::string& N, const std::string& E,
                          const std::string& EN, const std::string& D, int32_t A, float W, float H) {
     if (NachNamen) {
-      NamensgleichHinzu(L, B, N, E, EN, D, p.PlattenName, A, i, W, H);
+      // A form-data file is named after its detail's name and fills the
+      // form with it, so two parts of one designation under two names (a
+      // file can give the two hangers of a pair different ones) each get a
+      // file of their own, never one under the name of whichever came first.
+      AddGleich(L, TDetail(B, N, E, EN, B, D, p.PlattenName, A, W, H, ""), i, DruckGleich::Name);
     } else {
       L.Add(B, N, E, EN, B, D, p.PlattenName, A, i, W, H, 0, "", "");
     }
@@ -147,11 +136,6 @@ std::string LastenText(float last, float druck, float sog) {
 
 void Anhaengen(std::string& hinweis, const std::string& satz) {
   hinweis += (hinweis.empty() ? "" : "; ") + satz;
-}
-
-// Whether `name` occurs in the ", "-joined panel names of a detail.
-bool Enthaelt(const std::string& platten, const std::string& name) {
-  return platten.find(name) != std::string::npos;
 }
 
 }  // namespace
@@ -589,86 +573,91 @@ TDetailListe FdfDetailListe(const Objektliste<TFertigteilHZ>& FT) {
   return L;
 }
 
+namespace {
+
+// The rows of the details command of a panel's parts: each hanger, each
+// part of the pairs (a dowel with its own lower sleeve and that sleeve's
+// name) and the plate of a compression-tension anchor, each with its own
+// names and accessories.
+TDetail TeilZeile(const TBauteil& t, const TFertigteilHZ& p, bool haenger) {
+  const std::string n = t.GetAnkerName();
+  const auto* v = dynamic_cast<const TVerdollung*>(&t);
+  TDetail z(n, t.DetailName, t.Einbauteil, t.EinbauteilName, n,
+            haenger ? t.Duebel : (v != nullptr ? v->GetHuelseUnten() : ""), p.PlattenName, p.Anzahl,
+            t.GetLuftschicht(), haenger ? static_cast<const THaengezuganker&>(t).GetHoehe() : 0.0f,
+            "");
+  if (v != nullptr) z.DuebelName = v->HuelseUntenName;
+  z.ZubehoerUebernehmen(t.Zubehoer);
+  return z;
+}
+
+TDetail PlattenZeile(const TDruckZugAnker& d, const TFertigteilHZ& p) {
+  const std::string n = d.GetDZAName(true);
+  TDetail z(n, d.DZAName, "", "", n, d.Duebel, p.PlattenName, p.Anzahl, 0, 0, "");
+  z.ZubehoerUebernehmen(d.DZAZubehoer);
+  return z;
+}
+
+}  // namespace
+
 void DetailsSammelnHZ(const Objektliste<TFertigteilHZ>& FT, DetailListen& L) {
   for (int32_t i = 0; i < FT.Anzahl(); ++i) {
     const TFertigteilHZ& p = FT[i];
-    const int32_t n = p.Anzahl;
-    L.HZ_Summe = StueckPlus(L.HZ_Summe, n);
+    L.HZ_Summe = StueckPlus(L.HZ_Summe, p.Anzahl);
     // The two parts of each pair in an order of their own (hz::PaarFolge),
     // as the inventory takes them, so that the names the list gives do not
     // depend on the sides.
-    const auto [h1, h2] = hz::PaarFolge(p.PKH1(), p.PKH2());
-    for (const TBauteil* t : {h1, h2}) {
-      const auto* h = static_cast<const THaengezuganker*>(t);
-      const std::string hn = h->GetAnkerName();
-      // Both hangers carry the first hanger's accessories.
-      L.HZ.AddZub(hn, h->DetailName, h->Einbauteil, h->EinbauteilName, hn, h->Duebel, p.PlattenName,
-                  n, i, p.PKH1().Zubehoer, h->GetLuftschicht(), h->GetHoehe(), 0, "", "");
-    }
-    std::vector<const TBauteil*> stuetzen;
-    for (const int32_t erste : {TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
+    for (const int32_t erste : {TFertigteilHZ::kPKH1, TFertigteilHZ::kDZo1, TFertigteilHZ::kDZu1}) {
       const auto [a, b] = hz::PaarFolge(p.Bauteil(erste), p.Bauteil(erste + 1));
-      stuetzen.push_back(a);
-      stuetzen.push_back(b);
-    }
-    for (const TBauteil* t : stuetzen) {
-      // A dowel with its own lower sleeve and that sleeve's name.
-      const auto* v = dynamic_cast<const TVerdollung*>(t);
-      const std::string huelse = v != nullptr ? v->GetHuelseUnten() : "";
-      const std::string huelseName = v != nullptr ? v->HuelseUntenName : "";
-      const std::string tn = t->GetAnkerName();
-      L.HZ.AddZub(tn, t->DetailName, t->Einbauteil, t->EinbauteilName, tn, huelse, p.PlattenName, n,
-                  i, t->Zubehoer, t->GetLuftschicht(), 0, 0, "", huelseName);
-      if (const TDruckZugAnker* d = MitPlatte(*t)) {
-        const std::string pn = d->GetDZAName(true);
-        L.HZ.AddZub(pn, d->DZAName, "", "", pn, t->Duebel, p.PlattenName, n, i, d->DZAZubehoer, 0,
-                    0, 0, "", "");
+      for (const TBauteil* t : {a, b}) {
+        AddGleich(L.HZ, TeilZeile(*t, p, erste == TFertigteilHZ::kPKH1), i,
+                  DruckGleich::NamenUndZubehoer);
+        if (const TDruckZugAnker* d = MitPlatte(*t))
+          AddGleich(L.HZ, PlattenZeile(*d, p), i, DruckGleich::NamenUndZubehoer);
       }
     }
-    for (const TZusatzDetail& z : p.ZusatzDetails) {
-      L.HZ_Zusatz.AddZub(z.GetBemerkung(), z.GetDetail(), z.GetEM() ? z.GetEinbauteil() : "", "",
-                         z.GetEM() ? "" : z.GetEinbauteil(), "", p.PlattenName,
-                         StueckMal(z.GetAnzahl(), n), i, z.Zubehoer, 0, 0, 0, "", "");
-    }
+    for (const TZusatzDetail& z : p.ZusatzDetails)
+      AddGleich(L.HZ_Zusatz, ZusatzDetailZeile(z, p.PlattenName, p.Anzahl), i,
+                DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckHZ(const DetailListen& L, Objektliste<TFertigteilHZ>& FT) {
+void DetailsZurueckHZ(const DetailListen& nachher, Objektliste<TFertigteilHZ>& FT) {
   using Z = TFertigteilHZ::Zeile;
-  for (const TDetail& d : L.HZ.Details) {
-    for (const int32_t pi : d.PlattenID) {
-      if (pi < 0 || pi >= FT.Anzahl()) continue;
-      TFertigteilHZ& p = FT[pi];
-      if (!Enthaelt(d.Platten, p.PlattenName)) continue;
-      for (int32_t r = Z::kPKH1; r <= Z::kDZu2; ++r) {
-        TBauteil& t = p.Bauteil(r);
-        // Each part by its own class, sleeve and plate (the two parts of a
-        // pair may hold different ones).
-        if (t.GetAnkerName() == d.Bezeichnung && t.Einbauteil == d.Einbauteil) {
-          t.DetailName = d.Name;
-          t.EinbauteilName = d.EinbauteilName;
-          t.ZubehoerUebernehmen(d.Zubehoer);
-          if (auto* v = dynamic_cast<TVerdollung*>(&t)) v->HuelseUntenName = d.DuebelName;
-        }
-        if (r >= Z::kDZo1) {
-          auto* dza = dynamic_cast<TDruckZugAnker*>(&t);
-          if (dza != nullptr && dza->GetDZAName(true) == d.Bezeichnung) {
-            dza->DZAName = d.Name;
-            dza->DZAZubehoerUebernehmen(d.Zubehoer);
-          }
-        }
+  // The rows as the parts give them now, which the dialog was handed.
+  DetailListen vorher;
+  DetailsSammelnHZ(FT, vorher);
+  WieGereiht(vorher.HZ, nachher.HZ);
+  WieGereiht(vorher.HZ_Zusatz, nachher.HZ_Zusatz);
+  for (auto& platte : FT.Objekte) {
+    TFertigteilHZ& p = *platte;
+    for (int32_t r = Z::kPKH1; r <= Z::kDZu2; ++r) {
+      TBauteil& t = p.Bauteil(r);
+      // The plate's row by the values it had before its part changes.
+      const TDruckZugAnker* mit = MitPlatte(t);
+      const std::optional<TDetail> platteZeile =
+          mit != nullptr ? std::optional<TDetail>(PlattenZeile(*mit, p)) : std::nullopt;
+      if (const ZeilenPaar z = ZeileVon(vorher.HZ, nachher.HZ, TeilZeile(t, p, r <= Z::kPKH2))) {
+        NameUebernehmen(z.Vorher->Name, z.Nachher->Name, t.DetailName);
+        // A compression-tension anchor without a plate is its own plate's
+        // detail (its plate designation is its own): the plate name the
+        // reports give it follows the name the user gave the part.
+        if (auto* ohne = dynamic_cast<TDruckZugAnker*>(&t); ohne != nullptr && mit == nullptr)
+          NameUebernehmen(z.Vorher->Name, z.Nachher->Name, ohne->DZAName);
+        NameUebernehmen(z.Vorher->EinbauteilName, z.Nachher->EinbauteilName, t.EinbauteilName);
+        if (auto* v = dynamic_cast<TVerdollung*>(&t))
+          NameUebernehmen(z.Vorher->DuebelName, z.Nachher->DuebelName, v->HuelseUntenName);
+        if (ZubehoerGeaendert(z)) t.ZubehoerUebernehmen(z.Nachher->Zubehoer);
+      }
+      if (!platteZeile) continue;
+      auto& dza = static_cast<TDruckZugAnker&>(t);
+      if (const ZeilenPaar z = ZeileVon(vorher.HZ, nachher.HZ, *platteZeile)) {
+        NameUebernehmen(z.Vorher->Name, z.Nachher->Name, dza.DZAName);
+        if (ZubehoerGeaendert(z)) dza.DZAZubehoerUebernehmen(z.Nachher->Zubehoer);
       }
     }
-  }
-  for (const TDetail& d : L.HZ_Zusatz.Details) {
-    for (const int32_t pi : d.PlattenID) {
-      if (pi < 0 || pi >= FT.Anzahl()) continue;
-      for (TZusatzDetail& z : FT[pi].ZusatzDetails) {
-        if (z.GetBemerkung() != d.Bezeichnung) continue;
-        z.SetDetail(d.Name);
-        z.ZubehoerUebernehmen(d.Zubehoer);
-      }
-    }
+    for (TZusatzDetail& z : p.ZusatzDetails)
+      ZusatzDetailZurueck(vorher.HZ_Zusatz, nachher.HZ_Zusatz, z, p.PlattenName, p.Anzahl);
   }
 }
 

@@ -3,10 +3,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/DetailDruck.h"
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
 #include "core/Textsprache.h"
+#include "document/DetailZeilen.h"
 #include "document/Familien.h"
 #include "document/Meldungen.h"
 #include "model/channel/SchieneFertigteil.h"
@@ -95,20 +97,31 @@ void InventarVKA(const Objektliste<TSchieneFertigteil>& FM, TDetailListe& Invent
   }
 }
 
+namespace {
+
+TDetail SchienenZeile(const TSchieneFertigteil& e) {
+  return TDetail(e.VKA.GetName(), e.VKA.GetDetailName(), e.VKA.GetBezeichnung(false), "", "", "",
+                 e.PlattenName, e.Anzahl, 0, 0, "");
+}
+
+}  // namespace
+
 void DetailsSammelnVKA(const Objektliste<TSchieneFertigteil>& FM, DetailListen& L) {
   for (int32_t i = 0; i < FM.Anzahl(); ++i) {
-    const TSchieneFertigteil& e = FM[i];
-    L.VKA_Summe = StueckPlus(L.VKA_Summe, e.Anzahl);
-    L.VKA.Add(e.VKA.GetName(), e.VKA.GetDetailName(), e.VKA.GetBezeichnung(false), "", "", "",
-              e.PlattenName, e.Anzahl, i, 0, 0, 0, "", "");
+    L.VKA_Summe = StueckPlus(L.VKA_Summe, FM[i].Anzahl);
+    AddGleich(L.VKA, SchienenZeile(FM[i]), i, DruckGleich::NamenUndZubehoer);
   }
 }
 
-void DetailsZurueckVKA(const DetailListen& L, Objektliste<TSchieneFertigteil>& FM) {
-  for (const TDetail& d : L.VKA.Details) {
-    for (const int32_t p : d.PlattenID) {
-      if (p >= 0 && p < FM.Anzahl()) FM[p].VKA.SetDetailName(d.Name);
-    }
+void DetailsZurueckVKA(const DetailListen& nachher, Objektliste<TSchieneFertigteil>& FM) {
+  DetailListen vorher;
+  DetailsSammelnVKA(FM, vorher);
+  WieGereiht(vorher.VKA, nachher.VKA);
+  for (auto& e : FM.Objekte) {
+    const ZeilenPaar z = ZeileVon(vorher.VKA, nachher.VKA, SchienenZeile(*e));
+    if (!z) continue;
+    std::string name = e->VKA.GetDetailName();
+    if (NameUebernehmen(z.Vorher->Name, z.Nachher->Name, name)) e->VKA.SetDetailName(name);
   }
 }
 

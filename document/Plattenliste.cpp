@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -54,20 +55,70 @@ std::vector<int32_t> Sortieren(Objektliste<T>& liste) {
   return ordnung;
 }
 
+// The designations that carry each name in the project: detail names by
+// the designation of their part (a plate by its own), built-in part names
+// by their built-in part.
+struct Traeger {
+  bool DateiNamen = false;  // the names are the file's or the user's
+  std::map<std::string, std::set<std::string>> Namen;
+  std::map<std::string, std::set<std::string>> Einbau;
+
+  // A name the part may keep: one it carries, which no part of another
+  // kind carries. An empty name, or the name of another kind (the kind the
+  // part was before its type changed), takes its kind's name.
+  bool Eigener(const std::string& name, const std::string& bez, bool einbau) const {
+    if (name.empty()) return false;
+    const auto& m = einbau ? Einbau : Namen;
+    const auto t = m.find(name);
+    return t == m.end() || (t->second.size() == 1 && *t->second.begin() == bez);
+  }
+  // Whether a part keeps the name it carries when its panel's entry is
+  // renewed. While names are given automatically every part of a kind takes
+  // its kind's name; otherwise a name of its own stays, and only an empty
+  // name or another kind's takes the kind's.
+  bool Behalten(const std::string& name, const std::string& bez, bool einbau) const {
+    return DateiNamen && Eigener(name, bez, einbau);
+  }
+};
+
+Traeger TraegerSammeln(const Dokument& d) {
+  Traeger t;
+  t.DateiNamen = d.Detailbenennung() == Detailnamen::AusDatei;
+  const auto teil = [&t](const TBauteil& b) {
+    t.Namen[b.DetailName].insert(b.GetAnkerName());
+    t.Einbau[b.EinbauteilName].insert(b.Einbauteil);
+    if (const auto* a = dynamic_cast<const TDruckZugAnker*>(&b);
+        a != nullptr && a->GetPBreite() > 0)
+      t.Namen[a->DZAName].insert(a->GetDZAName(true));
+  };
+  for (const auto& p : d.FT.Objekte) {
+    for (int32_t r = TFertigteilHZ::kPKH1; r <= TFertigteilHZ::kDZu2; ++r) teil(p->Bauteil(r));
+  }
+  for (const auto& p : d.FE.Objekte) {
+    for (const auto& a : p->PKE) teil(*a);
+  }
+  for (const auto& e : d.FM.Objekte) t.Namen[e->VKA.GetDetailName()].insert(e->VKA.GetName());
+  return t;
+}
+
 // Both parts of a pair take the name the inventory holds for the first; a
 // second part of another designation or built-in part (a hanger at a level
 // of its own, a dowel of another size) is a detail of its own and takes the
-// name of its own.
-void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+// name of its own. A part whose name is its own (Traeger::Eigener, while
+// the names are the file's or the user's) keeps it.
+void PaarAngleichen(const Dokument& d, const Traeger& tr, TBauteil& erstes, TBauteil& zweites) {
   const bool eigen =
       zweites.GetAnkerName() != erstes.GetAnkerName() || zweites.Einbauteil != erstes.Einbauteil;
-  const auto angleichen = [&d](TBauteil& t, std::string TBauteil::*feld, bool einbau,
-                               TBauteil* auch) {
+  const auto angleichen = [&d, &tr](TBauteil& t, std::string TBauteil::*feld, bool einbau,
+                                    TBauteil* auch) {
     const std::string name = einbau ? d.EinbauteilKontrolle(t.GetAnkerName(), t.Einbauteil)
                                     : d.DetailKontrolle(t.GetAnkerName(), t.Einbauteil);
-    if (name.empty() || name == t.*feld) return;
-    t.*feld = name;
-    if (auch != nullptr) auch->*feld = name;
+    if (name.empty()) return;
+    for (TBauteil* x : {&t, auch}) {
+      if (x != nullptr &&
+          !tr.Behalten(x->*feld, einbau ? x->Einbauteil : x->GetAnkerName(), einbau))
+        x->*feld = name;
+    }
   };
   for (const bool einbau : {false, true}) {
     std::string TBauteil::*feld = einbau ? &TBauteil::EinbauteilName : &TBauteil::DetailName;
@@ -76,37 +127,41 @@ void PaarAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
   }
 }
 
-void PlatteAngleichen(const Dokument& d, TBauteil& erstes, TBauteil& zweites) {
+void PlatteAngleichen(const Dokument& d, const Traeger& tr, TBauteil& erstes, TBauteil& zweites) {
   auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
   if (a == nullptr) return;
   auto* b = dynamic_cast<TDruckZugAnker*>(&zweites);
+  const auto nehmen = [&tr](TDruckZugAnker* x, const std::string& name) {
+    if (x != nullptr && !name.empty() && !tr.Behalten(x->DZAName, x->GetDZAName(true), false))
+      x->DZAName = name;
+  };
   // A second plate of another designation (or the only plate of the pair)
   // is a detail of its own.
   const auto platte = [](const TDruckZugAnker* x) { return x != nullptr && x->GetPBreite() > 0; };
   if (platte(b) && (!platte(a) || b->GetDZAName(true) != a->GetDZAName(true))) {
     for (TDruckZugAnker* x : {a, b}) {
-      if (!platte(x)) continue;
-      const std::string name = d.DetailKontrolle(x->GetDZAName(true), "");
-      if (!name.empty()) x->DZAName = name;
+      if (platte(x)) nehmen(x, d.DetailKontrolle(x->GetDZAName(true), ""));
     }
     return;
   }
   const std::string name = d.DetailKontrolle(a->GetDZAName(true), "");
-  if (name.empty() || name == a->DZAName) return;
-  a->DZAName = name;
-  if (b != nullptr) b->DZAName = name;
+  nehmen(a, name);
+  nehmen(b, name);
 }
 
-void AnkerAngleichen(const Dokument& d, TFertigteilEJ& p) {
+void AnkerAngleichen(const Dokument& d, const Traeger& tr, TFertigteilEJ& p) {
   if (p.PKE.empty()) return;
   const std::string name = d.DetailKontrolle(p.PKE.front()->GetAnkerName(), "");
-  if (name.empty() || name == p.PKE.front()->DetailName) return;
-  for (auto& anker : p.PKE) anker->DetailName = name;
+  if (name.empty()) return;
+  for (auto& anker : p.PKE) {
+    if (!tr.Behalten(anker->DetailName, anker->GetAnkerName(), false)) anker->DetailName = name;
+  }
 }
 
-void SchieneAngleichen(const Dokument& d, TSchieneFertigteil& e) {
+void SchieneAngleichen(const Dokument& d, const Traeger& tr, TSchieneFertigteil& e) {
   const std::string name = d.DetailKontrolle(e.VKA.GetName(), "");
-  if (!name.empty() && name != e.VKA.GetDetailName()) e.VKA.SetDetailName(name);
+  if (!name.empty() && !tr.Behalten(e.VKA.GetDetailName(), e.VKA.GetName(), false))
+    e.VKA.SetDetailName(name);
 }
 
 // A detail name and the designation of the part that carries it.
@@ -157,11 +212,23 @@ std::vector<Namensstelle> NamensstellenHZ(TFertigteilHZ& p) {
   // A part (with the second of its pair where the two are one detail) and
   // its plate.
   const auto teil = [&s](TBauteil& erstes, TBauteil* zweites) {
-    s.push_back(
-        {erstes.GetAnkerName(), erstes.DetailName, [&erstes, zweites](const std::string& n) {
-           erstes.DetailName = n;
-           if (zweites != nullptr) zweites->DetailName = n;
-         }});
+    // A compression-tension anchor without a plate is its own plate's
+    // detail: its plate name follows the part's name, so that the reports
+    // never give the part an old name of its kind.
+    const auto ohnePlatte = [](TBauteil* t) {
+      auto* a = dynamic_cast<TDruckZugAnker*>(t);
+      return a != nullptr && PlatteVon(*a) == nullptr ? a : nullptr;
+    };
+    s.push_back({erstes.GetAnkerName(), erstes.DetailName,
+                 [&erstes, zweites, ohnePlatte](const std::string& n) {
+                   for (TBauteil* t : {&erstes, zweites}) {
+                     if (t == nullptr) continue;
+                     if (TDruckZugAnker* a = ohnePlatte(t);
+                         a != nullptr && a->DZAName == t->DetailName)
+                       a->DZAName = n;
+                     t->DetailName = n;
+                   }
+                 }});
     auto* a = dynamic_cast<TDruckZugAnker*>(&erstes);
     if (a == nullptr || PlatteVon(*a) == nullptr) return;
     auto* b = dynamic_cast<TDruckZugAnker*>(zweites);
@@ -274,13 +341,13 @@ int32_t ObjektNeu(Dokument& d, Familie f, int32_t indexAlt, const std::string& n
     case Familie::EJ: {
       const int32_t i = Anhaengen(d.FE, indexAlt, name, d.Detailbenennung());
       d.InventarErstellen();
-      AnkerAngleichen(d, d.FE[i]);
+      AnkerAngleichen(d, TraegerSammeln(d), d.FE[i]);
       return i;
     }
     case Familie::VKA: {
       const int32_t i = Anhaengen(d.FM, indexAlt, name, d.Detailbenennung());
       d.InventarErstellen();
-      SchieneAngleichen(d, d.FM[i]);
+      SchieneAngleichen(d, TraegerSammeln(d), d.FM[i]);
       return i;
     }
     case Familie::HZ:
@@ -382,23 +449,24 @@ void PartnerAktualisieren(Objektliste<TFertigteilHZ>& FT, int32_t index) {
 
 void DetailNamenAngleichen(Dokument& d, Familie f, int32_t index) {
   d.InventarErstellen();
+  const Traeger tr = TraegerSammeln(d);
   switch (f) {
     case Familie::EJ:
       if (index < 0 || index >= d.FE.Anzahl()) return;
-      AnkerAngleichen(d, d.FE[index]);
+      AnkerAngleichen(d, tr, d.FE[index]);
       break;
     case Familie::VKA:
       if (index < 0 || index >= d.FM.Anzahl()) return;
-      SchieneAngleichen(d, d.FM[index]);
+      SchieneAngleichen(d, tr, d.FM[index]);
       break;
     case Familie::HZ: {
       if (index < 0 || index >= d.FT.Anzahl()) return;
       TFertigteilHZ& p = d.FT[index];
-      PaarAngleichen(d, p.PKH1(), p.PKH2());
-      PaarAngleichen(d, p.DZo1(), p.DZo2());
-      PaarAngleichen(d, p.DZu1(), p.DZu2());
-      PlatteAngleichen(d, p.DZo1(), p.DZo2());
-      PlatteAngleichen(d, p.DZu1(), p.DZu2());
+      PaarAngleichen(d, tr, p.PKH1(), p.PKH2());
+      PaarAngleichen(d, tr, p.DZo1(), p.DZo2());
+      PaarAngleichen(d, tr, p.DZu1(), p.DZu2());
+      PlatteAngleichen(d, tr, p.DZo1(), p.DZo2());
+      PlatteAngleichen(d, tr, p.DZu1(), p.DZu2());
       break;
     }
   }

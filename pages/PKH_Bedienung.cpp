@@ -170,7 +170,15 @@ std::vector<TBedienung> PKH_Bedienungen() {
         const auto& waehlen = k.Dialoge.AnkerWaehlen;
         if (!waehlen) return NichtsGeaendert();
         AnkerAuswahl auswahl = AnkerAuswahlVorbereiten(P(k));
+        const AnkerAuswahl gezeigt = auswahl;
         if (!waehlen(auswahl)) return NichtsGeaendert();
+        // OK on the hanger the chooser showed changes nothing: the second
+        // hanger keeps a level or type of its own, an automatic level stays
+        // automatic.
+        const std::string knopf = AnkerKnopf(auswahl.Anker);
+        if (auswahl.Anker == gezeigt.Anker ||
+            (!knopf.empty() && knopf == AnkerKnopf(gezeigt.Anker)))
+          return NichtsGeaendert();
         const TPKHStand vorher = PKH_Stand(P(k));
         if (!AnkerAuswahlUebernehmen(auswahl, P(k))) return NichtsGeaendert();
         return NachNeuemHaenger(k, vorher);
@@ -233,7 +241,14 @@ std::vector<TBedienung> PKH_Bedienungen() {
         const auto& waehlen = k.Dialoge.FT_TypWaehlen;
         if (!waehlen) return NichtsGeaendert();
         FT_TypAuswahl auswahl = FT_TypVorbereiten(P(k));
+        const FT_TypAuswahl gezeigt = FT_TypNormieren(auswahl);
         if (!waehlen(auswahl)) return NichtsGeaendert();
+        // OK on the types the dialog showed makes no parts anew: they keep
+        // their names, sizes and positions.
+        const FT_TypAuswahl gewaehlt = FT_TypNormieren(auswahl);
+        if (gewaehlt.DZo == gezeigt.DZo && gewaehlt.PKH == gezeigt.PKH &&
+            gewaehlt.DZu == gezeigt.DZu)
+          return NichtsGeaendert();
         const TPKHStand vorher = PKH_Stand(P(k));
         FT_TypUebernehmen(auswahl, P(k));
         // A panel without dowels is no additional panel any more: the
@@ -273,8 +288,14 @@ std::vector<TBedienung> PKH_Bedienungen() {
           if (!waehlen) return NichtsGeaendert();
           std::optional<DruckschraubenAuswahl> a =
               DruckschraubenVorbereiten(k.Projekt.FT, k.Projekt.FT.AktuellIndex, oben);
-          if (!a || !waehlen(*a) || !DruckschraubenUebernehmen(*a, P(k), oben))
+          if (!a) return NichtsGeaendert();
+          const DruckschraubenAuswahl gezeigt = *a;
+          if (!waehlen(*a)) return NichtsGeaendert();
+          // OK on the screw and concrete the chooser showed sizes and names
+          // nothing anew.
+          if (a->Index_DS == gezeigt.Index_DS && a->Beton == gezeigt.Beton)
             return NichtsGeaendert();
+          if (!DruckschraubenUebernehmen(*a, P(k), oben)) return NichtsGeaendert();
           paar(k);
           return TAenderung{};
         },

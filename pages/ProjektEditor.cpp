@@ -201,11 +201,15 @@ TFolgen TProjektEditor::AnkerNeu(Familie f, int32_t ID, bool alle) {
 
 // --- Inputs ----------------------------------------------------------------------------------
 
-TFolgen TProjektEditor::BaumEintrag(Familie f) {
+TFolgen TProjektEditor::BaumEintrag(Familie f, bool angleichen) {
   const EinstellungsBereich bereich(einstellungen_);
   Dokument& d = Projekt();
   const int32_t i = AktuellerIndex(d, f);
-  DetailNamenAngleichen(d, f, i);
+  if (angleichen) {
+    DetailNamenAngleichen(d, f, i);
+  } else {
+    d.InventarErstellen();
+  }
   TFolgen r;
   r.InventarNeu = true;
   r.BaumEintraege.push_back({f, i, {ObjektName(d, f, i), ObjektKinder(d, f, i)}});
@@ -487,8 +491,10 @@ TFolgen TProjektEditor::PlattendatenName(Familie f, int32_t index, const std::st
         break;
     }
   }
-  // The dialog has shown the object on its page; the tree follows.
-  TFolgen baum = BaumEintrag(f);
+  // The dialog has shown the object on its page; the tree follows. The
+  // dialog changes no part's kind: the names are what the user left in it,
+  // none is given anew.
+  TFolgen baum = BaumEintrag(f, false);
   baum.Meldung = std::move(r.Meldung);
   baum.Anhaengen(NameGeaendert(f, index));
   return baum;

@@ -196,7 +196,9 @@ class TProjektEditor {
   // The current object of family f changed its parts or names: the parts
   // take the detail names of the rebuilt inventory and the tree entry is
   // written anew.
-  TFolgen BaumEintrag(Familie f);
+  // `angleichen`: the current object's parts take the names of their kinds
+  // first (after a step that may change their kinds).
+  TFolgen BaumEintrag(Familie f, bool angleichen = true);
   // A list, check box or button of family f's page (a row of the family's
   // table, pages/Bedienung.h): the row's change with the event and the
   // window's dialogs, then what it shows before the follow-up, the

@@ -48,9 +48,11 @@ void DialogeDetailsAnschliessen(FensterZugang& fenster, TProgramm& programm) {
   };
 
   // The details command: the lists of all details, the dialog with the
-  // section of the family shown expanded, then, whatever way it closed, the
-  // names and accessories written back into the parts, the inventory
-  // rebuilt and the trees and pages refreshed.
+  // section of the family shown expanded, then, when it closed with OK,
+  // what the user changed there written back into the parts, the inventory
+  // rebuilt and the trees and pages refreshed. Closed otherwise, it hands
+  // nothing back: the names typed, the naming buttons' names and the
+  // accessories chosen are dropped with its lists.
   fenster.Hooks().DetailsZeigen = [&fenster, &programm] {
     auto& dlg = fenster.DialogListe().Hole<TF_Details>(DialogNr::Details);
     dlg.Listen = programm.Editor().DetailsSammeln();
@@ -62,9 +64,11 @@ void DialogeDetailsAnschliessen(FensterZugang& fenster, TProgramm& programm) {
       const auto& waehlen = fenster.DialogListe().Aufrufe().ZubehoerWaehlen;
       return waehlen && waehlen(zubehoer);
     };
-    dlg.Ausfuehren();
-    fenster.FolgenAnwenden(programm.Editor().DetailsUebernommen(dlg.Listen));
+    const bool ok = dlg.Ausfuehren();
+    const DetailListen nachher = std::move(dlg.Listen);
     dlg.Listen = DetailListen{};
+    if (!ok) return;
+    fenster.FolgenAnwenden(programm.Editor().DetailsUebernommen(nachher));
     fenster.ProjektGeladen({true, true, true});
   };
 }

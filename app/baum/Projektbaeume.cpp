@@ -53,7 +53,11 @@ class NamenDelegate final : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                     const QModelIndex& index) const override {
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (edit == nullptr || index.parent().isValid()) return;
+    // A name the user did not type is no rename: a click on the selected
+    // node opens the edit, and leaving it untouched keeps the name, also
+    // an empty one a file holds (renaming to an empty text gives the free
+    // default name only where the user emptied it).
+    if (edit == nullptr || index.parent().isValid() || !edit->isModified()) return;
     const int32_t zeile = index.row();
     const std::string text = edit->text().toStdString();
     Projektbaeume* b = &baeume_;

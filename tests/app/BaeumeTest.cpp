@@ -130,7 +130,9 @@ class BaeumeTest : public karvelo::test::FensterTest {
     b.editItem(b.topLevelItem(i));
     auto* editor = b.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    // As the user types it: the text is the user's (modified).
     editor->setText(text);
+    editor->setModified(true);
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits in a queued call, and the commit queues the rename.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -161,6 +163,28 @@ TEST_F(BaeumeTest, TreesShowTheObjectsOfEachFamilyWithTheirParts) {
   EXPECT_TRUE(w->Form().TBtn_Loeschen->isEnabled());
   EXPECT_TRUE(w->Form().M_Sortieren->isEnabled());
   EXPECT_TRUE(w->Form().M_Drucken->isEnabled());
+}
+
+// Opening a node's name editor and leaving it untouched renames nothing,
+// also an empty name a file holds (a click on the selected node opens the
+// editor): the project stays as it was. Emptied by the user, the name
+// becomes the free default name.
+TEST_F(BaeumeTest, AnUntouchedNameEditorRenamesNothingAlsoAnEmptyName) {
+  auto w = Start();
+  HZNamen(*w, {"", "Zweite"});
+  const std::string vorher = w->Editor().Projekt().DateiText();
+  QTreeWidget& b = Baum(*w, Familie::HZ);
+  b.setCurrentItem(b.topLevelItem(0));
+  b.editItem(b.topLevelItem(0));
+  auto* editor = b.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->Editor().Projekt().FT[0].PlattenName, "");
+  EXPECT_TRUE(w->Editor().Projekt().DateiText() == vorher) << "the untouched edit renamed";
+  Tippen(*w, Familie::HZ, 1, "");
+  EXPECT_EQ(w->Editor().Projekt().FT[1].PlattenName, "Platte 3");
 }
 
 TEST_F(BaeumeTest, NewObjectAsksForAFreeNameAndRefusesTakenOnes) {

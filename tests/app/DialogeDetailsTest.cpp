@@ -1,7 +1,8 @@
 // The details dialog, its accessory selection and the print selection in
 // the real window: made once after it, opened by the toolbar's details
-// command and the print command, the names and accessories written back
-// into the parts whatever way the details dialog closed, and the print
+// command and the print command, the names and accessories the user changed
+// written back into the parts when the details dialog closed with
+// "Übernehmen" and nothing when it closed otherwise, and the print
 // selection driving the report hand-off with the flags it set.
 
 #include <QAction>
@@ -133,20 +134,38 @@ TEST_F(DialogeDetailsTest, TakenOverNamesReachThePartsAndTheTrees) {
   EXPECT_EQ(label->text(), "HX");
 }
 
-TEST_F(DialogeDetailsTest, ClosedWithoutTakingOverTheButtonsStillReachTheParts) {
+// Closed without "Übernehmen" (its close box) the dialog hands nothing
+// back: neither the names the naming buttons gave nor a typed one, nor the
+// naming switch. Taken over, the deleted names reach the parts.
+TEST_F(DialogeDetailsTest, ClosedWithoutTakingOverTheDialogHandsNothingBack) {
   auto w = Start();
   karvelo::Dokument& dok = w->Editor().Projekt();
   const std::string alt = dok.FT[0].PKH1().DetailName;
-  script_.AnswerDialog(QDialog::Rejected, [&](QDialog& d) {
-    auto& det = dynamic_cast<TF_Details&>(d);
-    det.show();
-    EXPECT_TRUE(det.SichtHZ);
-    det.Form().Btn_DetailsLoeschen->click();
-    Kind<QLineEdit>(det, "Det_TE_EJ_Details_0").setText("verloren");
-    det.reject();
-  });
-  w->Form().TBtn_Details->trigger();
-  ASSERT_FALSE(alt.empty());
+  const std::string text = dok.DateiText();
+  const Detailnamen benennung = dok.Detailbenennung();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "Übernehmen" : "close box");
+    script_.AnswerDialog(ok ? QDialog::Accepted : QDialog::Rejected, [&](QDialog& d) {
+      auto& det = dynamic_cast<TF_Details&>(d);
+      det.show();
+      EXPECT_TRUE(det.SichtHZ);
+      det.Form().Btn_DetailsLoeschen->click();
+      if (ok) {
+        det.Form().Btn_Aktualisieren->click();
+      } else {
+        Kind<QLineEdit>(det, "Det_TE_EJ_Details_0").setText("verloren");
+        det.close();
+      }
+    });
+    w->Form().TBtn_Details->trigger();
+    EXPECT_TRUE(script_.AllAnswered());
+    if (ok) break;
+    ASSERT_FALSE(alt.empty());
+    EXPECT_EQ(dok.FT[0].PKH1().DetailName, alt);
+    EXPECT_EQ(dok.Detailbenennung(), benennung);
+    EXPECT_TRUE(dok.DateiText() == text)
+        << "the dialog closed with its close box changed the project";
+  }
   EXPECT_EQ(dok.FT[0].PKH1().DetailName, "");
   EXPECT_EQ(dok.FE[0].PKE[0]->DetailName, "");
   EXPECT_EQ(dok.Detailbenennung(), Detailnamen::AusDatei);
@@ -181,19 +200,30 @@ TEST_F(DialogeDetailsTest, AccessoriesOfADetailInHouseMode) {
   EXPECT_EQ(plaetze[1]->GetBezeichnung(), "FHB II 16x125");
   EXPECT_EQ(plaetze[3]->GetBezeichnung(), "alt");
 
-  // From the details dialog: a restraint detail's plaetze reach every anchor.
+  // From the details dialog: a restraint detail's plaetze reach every
+  // anchor when the dialog is taken over, none when it is closed.
   a.ZubehoerWaehlen = [](TZubehoerArray& z) {
     z.resize(std::max<std::size_t>(z.size(), 2));
     z[1] = TZubehoer("Mutter M16", "A-2", "P", 4, 3, 1, 0.5f);
     return true;
   };
-  script_.AnswerDialog(QDialog::Rejected, [](QDialog& d) {
-    auto& det = dynamic_cast<TF_Details&>(d);
-    det.show();
-    Kind<QPushButton>(det, "Det_Btn_EJ_Zubehoer_0").click();
-    det.reject();
-  });
-  w->Form().TBtn_Details->trigger();
+  for (const bool ok : {false, true}) {
+    script_.AnswerDialog(ok ? QDialog::Accepted : QDialog::Rejected, [ok](QDialog& d) {
+      auto& det = dynamic_cast<TF_Details&>(d);
+      det.show();
+      Kind<QPushButton>(det, "Det_Btn_EJ_Zubehoer_0").click();
+      if (ok) {
+        det.Form().Btn_Aktualisieren->click();
+      } else {
+        det.reject();
+      }
+    });
+    w->Form().TBtn_Details->trigger();
+    if (ok) break;
+    for (const auto& anker : dok.FE[0].PKE) {
+      EXPECT_TRUE(anker->Zubehoer.size() < 2 || !anker->Zubehoer[1].has_value());
+    }
+  }
   for (const auto& anker : dok.FE[0].PKE) {
     ASSERT_GE(anker->Zubehoer.size(), 2u);
     ASSERT_TRUE(anker->Zubehoer[1].has_value());

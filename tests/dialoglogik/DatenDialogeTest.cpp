@@ -278,9 +278,16 @@ TEST_F(PlattendatenLogikTest, DetailNamesOfHangerPanelsWithAndWithoutAnchorPlate
   ASSERT_TRUE(d.DZu_DS.Sichtbar);
   auto& dza = dynamic_cast<TDruckZugAnker&>(p.DZu1());
   EXPECT_EQ(d.DZu.Sichtbar, dza.GetPBreite() > 0);
-  // Both hangers get the first hanger's name.
+  // OK without a change leaves each hanger its own name; a name changed in
+  // the row goes to both hangers.
   PlattendatenUebernehmen(d, dok);
-  EXPECT_EQ(p.PKH2().DetailName, "H1");
+  EXPECT_EQ(p.PKH1().DetailName, "H1");
+  EXPECT_EQ(p.PKH2().DetailName, "H9");
+  d.PKH.Name = "H4";
+  PlattendatenUebernehmen(d, dok);
+  EXPECT_EQ(p.PKH1().DetailName, "H4");
+  EXPECT_EQ(p.PKH2().DetailName, "H4");
+  d = PlattendatenVorbereiten(dok, Familie::HZ, 0);
 
   // A hidden plate row writes nothing, whatever text it still holds.
   d.DZo = {false, "", "stale", {}};
@@ -303,7 +310,11 @@ TEST_F(PlattendatenLogikTest, RestraintPanelsAndChannelElements) {
   EXPECT_FALSE(d.DZo_DS.Sichtbar);
   EXPECT_EQ(d.PKH.Name, "E1");
   PlattendatenUebernehmen(d, dok);
-  for (const auto& a : e.PKE) EXPECT_EQ(a->DetailName, "E1");
+  EXPECT_EQ(e.PKE[0]->DetailName, "E1");
+  EXPECT_EQ(e.PKE[1]->DetailName, "E7");  // OK without a change: its own name
+  d.PKH.Name = "E2";
+  PlattendatenUebernehmen(d, dok);
+  for (const auto& a : e.PKE) EXPECT_EQ(a->DetailName, "E2");
 
   TSchieneFertigteil& m = dok.FM[0];
   m.VKA.SetDetailName("C3");

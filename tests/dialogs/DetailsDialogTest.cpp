@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
+#include <utility>
 
 #include "core/Hilfsfunktionen.h"
 #include "dialogs/TF_Details.h"
@@ -175,6 +176,37 @@ TEST_F(DetailsDialogTest, ADowelRowShowsTheLowerSleeveOnASecondLine) {
   const int zusatz = d.Listen.HZ.GetLaenge();
   EXPECT_EQ(Edit(d, QString("Det_TE_HZ_Details_%1").arg(zusatz)).text(), "T1");
   EXPECT_FALSE(Edit(d, QString("Det_TE_HZ_EBDetails_%1").arg(zusatz)).isHidden());
+}
+
+// "Übernehmen" without typing hands the lists back as they came: a name
+// longer than its edit takes (a file can hold one) shows cut short, and
+// stays whole in the list.
+TEST_F(DetailsDialogTest, TakingOverWithoutTypingKeepsEveryNameWhole) {
+  TF_Details d(nullptr);
+  d.Listen = Listen();
+  d.Listen.EJ.Details[0].Name = "EJ-12345";
+  d.Listen.HZ.Details[0].EinbauteilName = "E.123456";
+  d.Listen.VKA.Details[0].Name = "M1.234567";
+  d.SichtHZ = d.SichtEJ = d.SichtMB = true;
+  karvelo::DetailListen vorher = d.Listen;
+  // In the order the dialog shows the rows.
+  for (TDetailListe* l :
+       {&vorher.HZ, &vorher.HZ_Zusatz, &vorher.EJ, &vorher.EJ_Zusatz, &vorher.VKA})
+    l->Sortieren();
+  test::Zeigen(d);
+  EXPECT_EQ(Edit(d, "Det_TE_EJ_Details_0").text(), "EJ-12");
+  d.Form().Btn_Aktualisieren->click();
+  EXPECT_EQ(d.result(), kOK);
+  for (const auto& [a, b] :
+       {std::pair{&vorher.HZ, &d.Listen.HZ}, std::pair{&vorher.EJ, &d.Listen.EJ},
+        std::pair{&vorher.VKA, &d.Listen.VKA}}) {
+    ASSERT_EQ(a->GetLaenge(), b->GetLaenge());
+    for (std::size_t i = 0; i < a->Details.size(); ++i) {
+      EXPECT_EQ(a->Details[i].Name, b->Details[i].Name);
+      EXPECT_EQ(a->Details[i].EinbauteilName, b->Details[i].EinbauteilName);
+      EXPECT_EQ(a->Details[i].DuebelName, b->Details[i].DuebelName);
+    }
+  }
 }
 
 TEST_F(DetailsDialogTest, TypedNamesClashInColourAndReachTheListsByTakingThemOver) {

@@ -129,7 +129,11 @@ TEST_F(DokumentTest, InventoryAndDetailsCountsOfHangers) {
   EXPECT_NE(Finde(d.Inventar, d.FM[0].VKA.GetName()), nullptr);
 }
 
-TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
+// The two dowels of a pair are one row with their lower sleeve where the
+// sleeve's name is one; where the second dowel's sleeve carries another
+// name (a file can give it), each is a row of its own with its own name,
+// so that the list neither hides nor overwrites it.
+TEST_F(DokumentTest, DowelPairListsEachLowerSleeveUnderItsOwnName) {
   Dokument d(Detailnamen::AusDatei);
   d.FT[0].BauteileInit("DS", "H1", "VD");
   auto& v1 = dynamic_cast<TVerdollung&>(d.FT[0].DZu1());
@@ -137,13 +141,20 @@ TEST_F(DokumentTest, DowelPairListsTheFirstPartsLowerSleeve) {
   v1.SetHuelseUnten("Ovalhülse 60/32x120");
   v1.HuelseUntenName = "H7";
   v2.SetHuelseUnten(v1.GetHuelseUnten());
+  v2.HuelseUntenName = "H7";
+  const auto zeilen = [&] {
+    std::vector<std::string> z;
+    for (const TDetail& t : d.DetailsSammeln().HZ.Details) {
+      if (t.Bezeichnung != v1.GetAnkerName()) continue;
+      EXPECT_EQ(t.Duebel, "Ovalhülse 60/32x120");
+      z.push_back(t.DuebelName + "/" + std::to_string(t.Anzahl));
+    }
+    std::sort(z.begin(), z.end());
+    return z;
+  };
+  EXPECT_EQ(zeilen(), std::vector<std::string>{"H7/2"});  // both parts of the pair, n = 1
   v2.HuelseUntenName = "anders";
-  const auto L = d.DetailsSammeln();
-  const TDetail* t = Finde(L.HZ, v1.GetAnkerName());
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Duebel, "Ovalhülse 60/32x120");
-  EXPECT_EQ(t->DuebelName, "H7");
-  EXPECT_EQ(t->Anzahl, 2);  // both parts of the pair, n = 1
+  EXPECT_EQ(zeilen(), (std::vector<std::string>{"H7/1", "anders/1"}));
 }
 
 TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
@@ -169,6 +180,94 @@ TEST_F(DokumentTest, DetailNamesAreWrittenBackIntoEveryPart) {
   // The rebuilt inventory knows the names.
   EXPECT_EQ(d.DetailKontrolle(d.FT[0].PKH1().GetAnkerName(), d.FT[0].PKH1().Einbauteil),
             "N-" + d.FT[0].PKH1().GetAnkerName());
+}
+
+// Parts of one designation whose names or accessories differ are rows of
+// their own in the details lists, each with its own values; the lists
+// handed back unchanged change no part, and a row changed reaches only the
+// parts it lists, only in the field changed.
+TEST_F(DokumentTest, DetailsListKeepsPartsThatPrintOtherwiseApartAndTakesBackOnlyChanges) {
+  Dokument d(Detailnamen::AusDatei);
+  ZweiHaengerPlatten(d);
+  TFertigteilHZ& p = d.FT[0];
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H2";
+  p.DZu1().DetailName = "D1";
+  p.DZu2().DetailName = "D1";
+  p.DZu2().Zubehoer = {std::nullopt, TZubehoer::Neu("Scheibe", "A2", "1", 2, 1, 1, 0)};
+  d.FT[1].PKH1().DetailName = "H1";
+  d.FT[1].PKH2().DetailName = "H1";
+  d.FT[1].PKH2().Zubehoer = {std::nullopt};  // an empty slot prints as none
+  TFertigteilEJ& e = d.FE[0];
+  e.PKE[0]->DetailName = "E1";
+  e.PKE[1]->DetailName = "E2";
+  const std::string text = d.DateiText();
+
+  const karvelo::DetailListen vorher = d.DetailsSammeln();
+  const auto zeilen = [](const TDetailListe& l, const std::string& bez) {
+    std::vector<std::string> namen;
+    for (const TDetail& t : l.Details) {
+      if (t.Bezeichnung == bez) namen.push_back(t.Name + "/" + std::to_string(t.Anzahl));
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  };
+  // H1: the first panel's first hanger and both of the second (3 + 2 + 2).
+  EXPECT_EQ(zeilen(vorher.HZ, p.PKH1().GetAnkerName()), (std::vector<std::string>{"H1/7", "H2/3"}));
+  EXPECT_EQ(zeilen(vorher.HZ, p.DZu1().GetAnkerName()).size(), 3u);  // D1, D1 + a washer, ""
+  EXPECT_EQ(zeilen(vorher.EJ, e.PKE[0]->GetAnkerName()),
+            (std::vector<std::string>{"E1/1", "E2/1"}));
+
+  d.DetailsZurueckschreiben(vorher);
+  EXPECT_TRUE(d.DateiText() == text) << "lists handed back unchanged changed the project";
+
+  karvelo::DetailListen nachher = vorher;
+  for (TDetail& t : nachher.HZ.Details) {
+    if (t.Name == "H2") t.Name = "H9";
+    if (t.Name == "D1" && !t.Zubehoer.empty()) {
+      for (auto& z : t.Zubehoer) z.reset();  // the washer taken out
+    }
+  }
+  for (TDetail& t : nachher.EJ.Details) {
+    if (t.Name == "E2") t.Zubehoer = {TZubehoer::Neu("Mutter", "A1", "1", 2, 1, 1, 0)};
+  }
+  d.DetailsZurueckschreiben(nachher);
+  EXPECT_EQ(p.PKH1().DetailName, "H1");
+  EXPECT_EQ(p.PKH2().DetailName, "H9");
+  EXPECT_EQ(d.FT[1].PKH2().DetailName, "H1");
+  EXPECT_EQ(p.DZu1().DetailName, "D1");
+  EXPECT_TRUE(p.DZu1().Zubehoer.empty());
+  EXPECT_EQ(p.DZu2().DetailName, "D1");
+  EXPECT_TRUE(std::none_of(p.DZu2().Zubehoer.begin(), p.DZu2().Zubehoer.end(),
+                           [](const auto& z) { return z.has_value(); }));
+  EXPECT_EQ(d.FT[1].PKH2().Zubehoer.size(), 1u);  // its row unchanged: as it was
+  EXPECT_EQ(e.PKE[0]->DetailName, "E1");
+  EXPECT_TRUE(e.PKE[0]->Zubehoer.empty());
+  ASSERT_EQ(e.PKE[1]->Zubehoer.size(), 1u);
+  EXPECT_EQ(e.PKE[1]->Zubehoer[0]->GetBezeichnung(), "Mutter");
+}
+
+// A compression-tension anchor without a plate is its own plate's detail:
+// a name the user gives its row reaches its plate name too, which the
+// reports print where it takes a tension without a plate.
+TEST_F(DokumentTest, ANameGivenToAnAnchorWithoutPlateIsAlsoItsPlateName) {
+  Dokument d(Detailnamen::AusDatei);
+  auto* a = dynamic_cast<TDruckZugAnker*>(&d.FT[0].DZo1());
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->GetPBreite(), 0.0f);
+  karvelo::DetailListen L = d.DetailsSammeln();
+  bool gefunden = false;
+  for (TDetail& t : L.HZ.Details) {
+    if (t.Bezeichnung != a->GetAnkerName()) continue;
+    t.Name = "N7";
+    gefunden = true;
+  }
+  ASSERT_TRUE(gefunden);
+  d.DetailsZurueckschreiben(L);
+  for (const TBauteil* t : {&d.FT[0].DZo1(), &d.FT[0].DZo2()}) {
+    EXPECT_EQ(t->DetailName, "N7");
+    EXPECT_EQ(dynamic_cast<const TDruckZugAnker&>(*t).DZAName, "N7");
+  }
 }
 
 TEST_F(DokumentTest, AdditionalDetailsOfHangerPanels) {

@@ -237,6 +237,17 @@ TEST_F(GespeicherteZustaendeTest, PreviousVersionsChannelExampleOpensEveryElemen
     EXPECT_NE(soll.at(zeile + 2), alt.at(zeile - 1)) << zeile;
     soll.at(zeile + 2) = alt.at(zeile - 1);
   }
+  // The plate name of the first panel's upper anchors, which have no plate
+  // (lines 199 and 240 of the old file): the old file holds the part's
+  // name there, which the details dialog of that version wrote into every
+  // part however it closed; the example, whose details dialog writes only
+  // what was changed in it, leaves it as a new panel holds it. Opening and
+  // saving keep the file's name.
+  for (const std::size_t zeile : {199u, 240u}) {
+    EXPECT_EQ(alt.at(zeile - 1), "D2") << zeile;
+    EXPECT_EQ(soll.at(zeile + 2), "") << zeile;
+    soll.at(zeile + 2) = alt.at(zeile - 1);
+  }
   const Zeilen gespeichert = karvelo::DateiZeilen(karvelo::test::DateiLesen(pfad));
   ASSERT_EQ(gespeichert.size(), soll.size());
   for (std::size_t i = 0; i < soll.size(); ++i) {

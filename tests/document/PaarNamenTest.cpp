@@ -11,6 +11,7 @@
 
 #include "document/Dokument.h"
 #include "document/Plattenliste.h"
+#include "model/panel/DruckZugAnker.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -76,6 +77,74 @@ TEST_F(PaarNamenTest, TwoScrewsOfAPairTakeNamesThatDoNotDependOnTheirSides) {
     EXPECT_NE(p.DZo1().DetailName, p.DZo2().DetailName);
   }
   EXPECT_EQ(namen[0], namen[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A compression-tension anchor without a plate is its own plate's detail:
+// the reports print its plate name where it takes a tension without a
+// plate. Renamed because its name is another kind's, the plate name goes
+// with it, so that no report prints the part under its old name.
+TEST_F(PaarNamenTest, AnAnchorWithoutPlateTakesItsNewNameAlsoAsItsPlateName) {
+  karvelo::Dokument d(Detailnamen::Automatisch);
+  d.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::Automatisch));
+  TFertigteilHZ& p = d.FT[0];
+  auto* a = dynamic_cast<TDruckZugAnker*>(&p.DZo1());
+  auto* b = dynamic_cast<TDruckZugAnker*>(&p.DZo2());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(a->GetPBreite(), 0.0f);
+  // The name of the other panel's hangers, on parts of another kind.
+  d.FT[1].PKH1().DetailName = "K4";
+  d.FT[1].PKH2().DetailName = "K4";
+  for (TDruckZugAnker* t : {a, b}) {
+    t->DetailName = "K4";
+    t->DZAName = "K4";
+  }
+  karvelo::DetailNamenAngleichen(d, Familie::HZ, 0);
+  EXPECT_NE(a->DetailName, "K4");
+  EXPECT_EQ(a->DZAName, a->DetailName);
+  EXPECT_EQ(b->DZAName, b->DetailName);
+}
+
+}  // namespace
+
+namespace {
+
+// Renewing a panel's entry while the names are the file's: parts of one
+// kind that carry names of their own keep them (the two hangers of a pair,
+// the anchors of a restraint panel), an empty name and the name of another
+// kind take the name of the part's kind.
+TEST_F(PaarNamenTest, RenewingAnEntryKeepsNamesOfTheirOwnAndNamesOnlyEmptyOrForeignOnes) {
+  karvelo::Dokument d(Detailnamen::AusDatei);
+  d.FT.Objekte.push_back(karvelo::NeuesObjekt<TFertigteilHZ>(Detailnamen::AusDatei));
+  TFertigteilHZ& q = d.FT[0];
+  TFertigteilHZ& p = d.FT[1];
+  ASSERT_EQ(p.PKH1().GetAnkerName(), q.PKH1().GetAnkerName());
+  ASSERT_EQ(p.DZu1().GetAnkerName(), q.DZu1().GetAnkerName());
+  ASSERT_NE(p.DZu1().GetAnkerName(), p.PKH1().GetAnkerName());
+  q.PKH1().DetailName = "H7";
+  q.PKH2().DetailName = "H7";
+  // (the upper and lower parts of a new panel are of one kind)
+  for (TBauteil* t : {&q.DZo1(), &q.DZo2(), &q.DZu1(), &q.DZu2()}) t->DetailName = "S3";
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H2";
+  p.DZu1().DetailName = "";    // empty: its kind's name
+  p.DZu2().DetailName = "H7";  // the hangers' name: its kind's name
+  d.FE[0].PKE[0]->DetailName = "E1";
+  d.FE[0].PKE[1]->DetailName = "E2";
+  for (int32_t runde = 0; runde < 2; ++runde) {
+    karvelo::DetailNamenAngleichen(d, Familie::HZ, 1);
+    karvelo::DetailNamenAngleichen(d, Familie::EJ, 0);
+  }
+  EXPECT_EQ(p.PKH1().DetailName, "H1");
+  EXPECT_EQ(p.PKH2().DetailName, "H2");
+  EXPECT_EQ(p.DZu1().DetailName, "S3");
+  EXPECT_EQ(p.DZu2().DetailName, "S3");
+  EXPECT_EQ(d.FE[0].PKE[0]->DetailName, "E1");
+  EXPECT_EQ(d.FE[0].PKE[1]->DetailName, "E2");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/e2e/Beispielprojekte.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -52,11 +53,28 @@ void Standort(TFertigteil& p, int32_t zone, int32_t gelaende, float hoehe, const
 // for their kinds.
 void Angleichen(Dokument& d, Familie f, int32_t i) { DetailNamenAngleichen(d, f, i); }
 
-// The details dialog opened and closed: every part takes the name and the
-// accessories of its detail, that is of the first panel of its kind.
+// The details named in the details dialog as the examples were made: every
+// part takes the names and the accessories of the first part of its kind
+// (designation, built-in part, mounting part), the rows of each kind given
+// the first one's values and taken over.
 void DetailsBenennen(Dokument& d) {
-  DetailListen L = d.DetailsSammeln();
-  d.DetailsZurueckschreiben(L);
+  const DetailListen vorher = d.DetailsSammeln();
+  DetailListen nachher = vorher;
+  for (TDetailListe* l :
+       {&nachher.HZ, &nachher.HZ_Zusatz, &nachher.EJ, &nachher.EJ_Zusatz, &nachher.VKA}) {
+    for (TDetail& r : l->Details) {
+      const auto erste = std::find_if(l->Details.begin(), l->Details.end(), [&r](const TDetail& x) {
+        return x.Bezeichnung == r.Bezeichnung && x.Einbauteil == r.Einbauteil &&
+               x.Montageteil == r.Montageteil;
+      });
+      if (&*erste == &r) continue;
+      r.Name = erste->Name;
+      r.EinbauteilName = erste->EinbauteilName;
+      r.DuebelName = erste->DuebelName;
+      r.ZubehoerUebernehmen(erste->Zubehoer);
+    }
+  }
+  d.DetailsZurueckschreiben(nachher);
 }
 
 // The supports of a panel chosen as an engineer does with the page's

@@ -4,10 +4,12 @@
 // legend that says what red means, the statics printed and opened, the
 // project saved and opened again. So the README's steps stay true.
 //
-// With KARVELO_README_DIR set, the Generate test walks the same tour and
-// writes the README's two pictures there, small enough to keep in the
-// repository (docs/images/): the window with the red lights, and the first
-// page of the statics printed from it.
+// With KARVELO_README_DIR set, the Generate test walks the same tour
+// started in English, as the README's first step says of an English start
+// ("Panel 1", "Parapet 1", "VKA 1"), so that the English window pictured
+// shows English names only, and writes the README's two pictures there,
+// small enough to keep in the repository (docs/images/): the window with
+// the red lights, and the first page of the statics printed from it.
 
 #include <QAction>
 #include <QApplication>
@@ -77,8 +79,15 @@ class ErsteRundeTest : public karvelo::test::FensterTest {
     if (!MitOpenGL()) KARVELO_OHNE_ANZEIGE() << "no OpenGL on this display";
   }
 
-  // The tour; with `bilder`, the README's pictures written into it.
+  // The tour; with `bilder`, started in English (Lan.ini) and the README's
+  // pictures written into it, else started in German and switched.
   void Rundgang(const QString& bilder) {
+    const bool englisch = !bilder.isEmpty();
+    if (englisch) {
+      QFile lan(programm_.path() + "/Lan.ini");
+      ASSERT_TRUE(lan.open(QIODevice::WriteOnly));
+      lan.write("[Vorbelegung]\r\nSprache=10000\r\n");
+    }
     Starten();
     Ui::TF_Main& u = w_->Form();
     {
@@ -87,13 +96,16 @@ class ErsteRundeTest : public karvelo::test::FensterTest {
       ASSERT_EQ(d.FT.Anzahl(), 1);
       ASSERT_EQ(d.FE.Anzahl(), 1);
       ASSERT_EQ(d.FM.Anzahl(), 1);
-      EXPECT_EQ(d.FT[0].PlattenName, "Platte 1");
-      EXPECT_EQ(d.FE[0].PlattenName, "Brüstung 1");
+      // The first panels are named in the language the program starts in
+      // and keep their names when it is switched.
+      EXPECT_EQ(d.FT[0].PlattenName, englisch ? "Panel 1" : "Platte 1");
+      EXPECT_EQ(d.FE[0].PlattenName, englisch ? "Parapet 1" : "Brüstung 1");
       EXPECT_EQ(d.FM[0].PlattenName, "VKA 1");
       EXPECT_EQ(w_->AktuelleFamilie(), Familie::HZ);
       EXPECT_EQ(u.MSprache->title(), "Sprache / Language");
-      u.MLangEng->trigger();
+      if (!englisch) u.MLangEng->trigger();
       EXPECT_EQ(u.M_Datei->title(), "File");
+      EXPECT_EQ(d.FT[0].PlattenName, englisch ? "Panel 1" : "Platte 1");
     }
     {
       SCOPED_TRACE("2. the families' tabs; File, New adds Panel 2");

@@ -536,6 +536,74 @@ TEST_F(ProjektEditorTest, ShowingAPanelChangesNoLink) {
   EXPECT_EQ(d_.DateiText(), vorher);
 }
 
+// OK in a part chooser on what it showed changes nothing: the second part
+// of a pair keeps a name, level or size of its own, an automatic hanger
+// level stays automatic, no part is made anew. A choice changed in it
+// still reaches both parts.
+TEST_F(ProjektEditorTest, AChooserClosedWithOkOnWhatItShowedChangesNothing) {
+  std::vector<TBedienung> tabelle = karvelo::PKH_Bedienungen();
+  const auto bedienen = [&](const char* knopf, const karvelo::DialogAufrufe& dialoge) {
+    const auto zeile = std::find_if(tabelle.begin(), tabelle.end(),
+                                    [knopf](const TBedienung& b) { return b.Control == knopf; });
+    ASSERT_NE(zeile, tabelle.end()) << knopf;
+    editor_.Bedienen(Familie::HZ, *zeile, karvelo::TBedienEreignis{}, dialoge);
+  };
+  TFertigteilHZ& p = d_.FT[0];
+  d_.FT.AktuellIndex = 0;
+  p.PKH1().DetailName = "H1";
+  p.PKH2().DetailName = "H2";
+  p.DZo1().DetailName = "D1";
+  p.DZo2().DetailName = "D2";
+  p.PKH2().SetLastStufe("");  // its level automatic
+  p.Neuberechnen();
+  const std::string vorher = d_.DateiText();
+  struct Fall {
+    const char* knopf;
+    std::function<void(karvelo::DialogAufrufe&, bool)> stellen;
+  };
+  const Fall faelle[] = {
+      {"Btn_PKH_Anker",
+       [](karvelo::DialogAufrufe& a, bool aendern) {
+         a.AnkerWaehlen = [aendern](karvelo::AnkerAuswahl& w) {
+           if (aendern) w.Anker = "PK-H2-38,0";
+           return true;
+         };
+       }},
+      {"Btn_DZo",
+       [](karvelo::DialogAufrufe& a, bool aendern) {
+         a.DruckschraubeWaehlen = [aendern](karvelo::DruckschraubenAuswahl& w) {
+           if (aendern) w.Index_DS = (w.Index_DS + 1) % karvelo::kDS_Varianten;
+           return true;
+         };
+       }},
+      {"Btn_PKH_Fertigteil",
+       [](karvelo::DialogAufrufe& a, bool aendern) {
+         a.FT_TypWaehlen = [aendern](karvelo::FT_TypAuswahl& w) {
+           if (aendern) w.DZo = "WA";
+           return true;
+         };
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.knopf);
+    karvelo::DialogAufrufe dialoge;
+    f.stellen(dialoge, false);
+    bedienen(f.knopf, dialoge);
+    EXPECT_TRUE(d_.DateiText() == vorher) << "OK without a change changed the project";
+  }
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.knopf);
+    const std::string davor = d_.DateiText();
+    karvelo::DialogAufrufe dialoge;
+    f.stellen(dialoge, true);
+    bedienen(f.knopf, dialoge);
+    EXPECT_FALSE(d_.DateiText() == davor) << "a changed choice was not taken";
+  }
+  EXPECT_EQ(p.PKH2().GesetzteLast, "38,0");
+  // The screws were sized anew, then made wind anchors.
+  EXPECT_EQ(p.DZo1().GetAnkerName(), p.DZo2().GetAnkerName());
+}
+
 // A panel that loses its dowels through the fastening type (its button and
 // dialog) is no additional panel any more: the panels carrying it are
 // released then, keeping their additional loads, and its list of them is
@@ -549,20 +617,22 @@ TEST_F(ProjektEditorTest, APanelLosingItsDowelsReleasesThePanelsCarryingIt) {
     return b.Control == "Btn_PKH_Fertigteil";
   });
   ASSERT_NE(zeile, tabelle.end());
-  const auto waehlen = [&](const char* unten) {
+  const auto waehlen = [&](const char* oben, const char* unten) {
     karvelo::DialogAufrufe dialoge;
-    dialoge.FT_TypWaehlen = [unten](karvelo::FT_TypAuswahl& a) {
+    dialoge.FT_TypWaehlen = [oben, unten](karvelo::FT_TypAuswahl& a) {
+      a.DZo = oben;
       a.DZu = unten;
       return true;
     };
     editor_.Bedienen(Familie::HZ, *zeile, karvelo::TBedienEreignis{}, dialoge);
   };
-  waehlen("VD");
+  // Wind anchors above, the dowels kept below.
+  waehlen("WA", "VD");
   EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), 0);
   EXPECT_EQ(d_.FT[0].ZusVerbindungen, std::vector<int32_t>{1});
   const float last = d_.FT[1].GetZusatzLast();
   ASSERT_GT(last, 0);
-  waehlen("DS");
+  waehlen("WA", "DS");
   EXPECT_EQ(d_.FT[1].GetZusPlattenIndex(), -1);
   EXPECT_EQ(d_.FT[1].GetZusPlattenName(), "");
   EXPECT_EQ(d_.FT[1].GetZusatzLast(), last);
