@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -45,20 +46,31 @@ std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
 // without such a reason has none.
 void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
   // A position field names the bounds of its anchor that colour it.
-  const auto feld = [&](const char* name, std::size_t anker, std::span<const int32_t> texte) {
+  const auto feld = [&](const char* name, const std::vector<std::size_t>& anker,
+                        std::span<const int32_t> texte) {
     const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
     TPKEVerdikt v;
-    if (anker < r.AnkerVerdikte.size()) {
-      for (const std::size_t m : r.AnkerVerdikte[anker].Maengel) {
+    for (const std::size_t i : anker) {
+      if (i >= r.AnkerVerdikte.size()) continue;
+      for (const std::size_t m : r.AnkerVerdikte[i].Maengel) {
         const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
-        if (std::find(texte.begin(), texte.end(), text) != texte.end()) v.Maengel.push_back(m);
+        if (std::find(texte.begin(), texte.end(), text) != texte.end() &&
+            std::find(v.Maengel.begin(), v.Maengel.end(), m) == v.Maengel.end()) {
+          v.Maengel.push_back(m);
+        }
       }
     }
+    std::sort(v.Maengel.begin(), v.Maengel.end());
     a.Tipps[name] = orange ? VerdiktTipp(r, v) : std::string();
   };
-  feld("TE_PKE_AnkerPos1", 0, kWaagerechtTexte);
-  feld("TE_PKE_AnkerPos3", 1, kWaagerechtTexte);
-  feld("TE_A_PKE_d", 0, kSenkrechtTexte);
+  // The rows stand for the outermost anchors (the first and the last of the
+  // list, which runs in decreasing X) and every anchor at their places.
+  feld("TE_PKE_AnkerPos1", r.ZeileLinks, kWaagerechtTexte);
+  feld("TE_PKE_AnkerPos3", r.ZeileRechts, kWaagerechtTexte);
+  // The height row stands for every anchor.
+  std::vector<std::size_t> alle(r.AnkerVerdikte.size());
+  for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = i;
+  feld("TE_A_PKE_d", alle, kSenkrechtTexte);
   // The thickness field: the panel's thickness bound (the panel's other
   // own bound, the handrail load's height, is no matter of the thickness).
   TPKEVerdikt dicke;

@@ -49,7 +49,19 @@ karvelo::Textfolge TPKEErgebnis::AnkerZusatz() const {
 karvelo::Textfolge TPKEErgebnis::Grund() const {
   karvelo::Textfolge t;
   if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
-    t = Baumaengel[Verdikt.Maengel.front()].Kurzname();
+    // The first bound by name, and where the panel breaks it at more than
+    // one place (the spacing of two pairs of anchors), every one of them:
+    // a panel and its mirror image name the same bounds.
+    const TBaumangel& erster = Baumaengel[Verdikt.Maengel.front()];
+    t = erster.Kurzname();
+    for (std::size_t k = 1; k < Verdikt.Maengel.size(); ++k) {
+      const std::size_t m = Verdikt.Maengel[k];
+      if (m >= Baumaengel.size() || Baumaengel[m].Text != erster.Text || Baumaengel[m].Wo.Leer()) {
+        continue;
+      }
+      t.Wort(",");
+      t += Baumaengel[m].Wo;
+    }
   } else if (!Verdikt.Regeln.empty()) {
     t.Id(Verdikt.Regeln.front());
   }
@@ -177,8 +189,20 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.AbstandOk = p.CheckAbstand();
   r.DickeOk = p.CheckDicke();
   const auto pos = p.AnkerPositionKontrolle();
-  r.Anker1_X = pos[0][0];
-  r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
+  // The page's rows "Anker links" and "Anker rechts": the first and the
+  // last of the list, the outermost anchors (the list runs in decreasing X),
+  // each with every anchor at its place (one above the other), so that no
+  // order of the list decides.
+  for (std::size_t i = 0; i < p.PKE.size(); ++i) {
+    if (p.PKE[i]->GetPosX() == p.PKE.front()->GetPosX()) r.ZeileLinks.push_back(i);
+    if (p.PKE[i]->GetPosX() == p.PKE.back()->GetPosX()) r.ZeileRechts.push_back(i);
+  }
+  if (r.ZeileLinks.empty()) r.ZeileLinks = {0};
+  if (r.ZeileRechts.empty()) r.ZeileRechts = {p.PKE.size() - 1};
+  r.Anker1_X = std::all_of(r.ZeileLinks.begin(), r.ZeileLinks.end(),
+                           [&pos](std::size_t i) { return pos[i][0]; });
+  r.Anker2_X = std::all_of(r.ZeileRechts.begin(), r.ZeileRechts.end(),
+                           [&pos](std::size_t i) { return pos[i][0]; });
   // The height and the cover are edited for every anchor at once: their
   // fields stand for every anchor, whichever stands first.
   r.Anker1_Y = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[1]; });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <utility>
 
 #include "core/Hilfsfunktionen.h"
@@ -391,10 +393,23 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.HaengerWinkel = {winkel(pkh1), winkel(p.PKH2())};
   }
   {
-    // The first on a tie: the sheet names the first hanger where both carry
-    // alike.
+    // On a tie the hanger whose own data sort last (designation, type,
+    // height, place in height, detail, built-in part), none of which
+    // depends on the side: the sheet names, and its drawings draw, the same
+    // hanger in a panel and in its mirror image. Hangers alike in all of
+    // it leave the first, and they print alike.
     const float werte[2] = {r.Haenger[0].Auslastung, r.Haenger[1].Auslastung};
     r.HaengerMassgebend = static_cast<int32_t>(karvelo::MassgebendeAuslastung(werte));
+    const auto daten = [](const THaengezuganker& x) {
+      return std::make_tuple(x.GetAnkerName(), x.GetAnkerTyp(true), x.GetHoehe(), x.GetPosY(),
+                             x.DetailName, x.EinbauteilName);
+    };
+    const auto rang = [](float u) {
+      return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
+    };
+    if (rang(werte[0]) == rang(werte[1]) && daten(p.PKH2()) > daten(pkh1)) {
+      r.HaengerMassgebend = 1;
+    }
     r.HaengerPaarAuslastung = werte[r.HaengerMassgebend];
   }
 

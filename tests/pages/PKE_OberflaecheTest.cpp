@@ -16,6 +16,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Familie.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/FertigteilEJ.h"
@@ -479,6 +480,58 @@ TEST_F(PKE_OberflaecheTest, AnchorPositionsKeepTheCentreOfGravityBetweenThem) {
     EXPECT_FLOAT_EQ(p.PKE[f.anker]->GetPosX(), f.x);
     EXPECT_FLOAT_EQ(p.PKE[1 - f.anker]->GetPosX(), f.anker == 0 ? -900 : 900);
     EXPECT_EQ(Gezeigt(u, f.edit), Runden((1500 - std::fabs(f.x)) / 10, 1));
+  }
+}
+
+// On three anchors the rows "Anker links" and "Anker rechts" show and edit
+// the first and the last of the list, the outermost anchors (the list runs
+// in decreasing X): on 900 / 300 / −900 "Anker rechts" read 180,0 cm (the
+// middle anchor) and typing 50 cm moved the middle anchor past the right
+// one without a word. A typed position past the neighbour is named.
+TEST_F(PKE_OberflaecheTest, AnchorRowsOnThreeAnchorsEditTheOutermostAndNameAPlacePastTheNeighbour) {
+  const auto drei = [this](float mitte) -> TFertigteilEJ& {
+    TFertigteilEJ& p = P();
+    while (p.PKE.size() < 3) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    p.PKE[0]->SetPosX(900);
+    p.PKE[1]->SetPosX(mitte);
+    p.PKE[2]->SetPosX(-900);
+    for (auto& a : p.PKE) a->SetPosY(-200);
+    p.Neuberechnen();
+    return p;
+  };
+  {
+    TFertigteilEJ& p = drei(300);
+    const TSeitenAnsicht a = karvelo::PKE_AnkerNeuAnsicht(p, "Sonderlänge");
+    EXPECT_EQ(Text(a, "TE_PKE_AnkerPos1"), "60,0");
+    EXPECT_EQ(Text(a, "TE_PKE_AnkerPos3"), "60,0");
+    const TUebernahme u = Eingeben("TE_PKE_AnkerPos3", "50");
+    EXPECT_FLOAT_EQ(p.PKE[2]->GetPosX(), -1000);
+    EXPECT_FLOAT_EQ(p.PKE[1]->GetPosX(), 300);
+    EXPECT_EQ(Gezeigt(u, "TE_PKE_AnkerPos3"), "50,0");
+    EXPECT_EQ(u.Meldung, "");
+    // The field's colour is the last anchor's: its side edge.
+    p.PKE[2]->SetPosX(-1450);
+    const TPKEErgebnis r = Ergebnis(p);
+    EXPECT_TRUE(r.Anker1_X);
+    EXPECT_FALSE(r.Anker2_X);
+  }
+  {
+    // Past the neighbour: anchor 3 at 130 cm from the right edge (−200)
+    // beyond anchor 2 at −300; the centre of gravity stays between them.
+    TFertigteilEJ& p = drei(-300);
+    const TUebernahme u = Eingeben("TE_PKE_AnkerPos3", "130");
+    EXPECT_FLOAT_EQ(p.PKE[2]->GetPosX(), -200);
+    EXPECT_EQ(u.Meldung,
+              "Einspannanker 3 steht damit 130,0 cm vom rechten Rand und ist an Einspannanker 2 "
+              "(120,0 cm vom rechten Rand) vorbei: ihr Abstand gilt mit vertauschten Seiten.");
+    // And the left one past its neighbour, in English.
+    TFertigteilEJ& q = drei(300);
+    karvelo::SprachBereich englisch(karvelo::kEnglisch);
+    const TUebernahme v = Eingeben("TE_PKE_AnkerPos1", "130");
+    EXPECT_FLOAT_EQ(q.PKE[0]->GetPosX(), 200);
+    EXPECT_EQ(v.Meldung,
+              "Restraint anchor 1 now stands 130,0 cm from the left edge, past restraint anchor 2 "
+              "(120,0 cm from the left edge): their spacing counts with swapped sides.");
   }
 }
 
