@@ -141,12 +141,21 @@ void TFertigteilEJ::SetBreite(float NeuBreite) {
   // The others keep their places relative to the outer two: the same share
   // of the way between them, measured from the middle between them, so that
   // a panel and its mirror image come out mirrored to the last bit.
-  const float mitte = (PKE[links]->GetPosX() + PKE[rechts]->GetPosX()) / 2;
-  const float halb = (PKE[links]->GetPosX() - PKE[rechts]->GetPosX()) / 2;
+  // Every anchor at an outermost place goes to its edge exactly, whichever
+  // of them the list holds first.
+  const float xLinks = PKE[links]->GetPosX();
+  const float xRechts = PKE[rechts]->GetPosX();
+  const float mitte = (xLinks + xRechts) / 2;
+  const float halb = (xLinks - xRechts) / 2;
   for (std::size_t i = 0; i < PKE.size(); ++i) {
-    if (i == links || i == rechts) continue;
-    const float anteil = halb > 0 ? (PKE[i]->GetPosX() - mitte) / halb : 0.0f;
-    PKE[i]->SetPosX(x * anteil);
+    const float alt = PKE[i]->GetPosX();
+    if (halb > 0 && alt == xLinks) {
+      PKE[i]->SetPosX(x);
+    } else if (halb > 0 && alt == xRechts) {
+      PKE[i]->SetPosX(-x);
+    } else if (i != links && i != rechts) {
+      PKE[i]->SetPosX(halb > 0 ? x * ((alt - mitte) / halb) : 0.0f);
+    }
   }
   PKE[links]->SetPosX(x);
   PKE[rechts]->SetPosX(-x);
