@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -197,6 +198,7 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
     if (p.PKE[i]->GetPosX() == p.PKE.front()->GetPosX()) r.ZeileLinks.push_back(i);
     if (p.PKE[i]->GetPosX() == p.PKE.back()->GetPosX()) r.ZeileRechts.push_back(i);
   }
+  for (const auto& a : p.PKE) r.AnkerX.push_back(a->GetPosX());
   if (r.ZeileLinks.empty()) r.ZeileLinks = {0};
   if (r.ZeileRechts.empty()) r.ZeileRechts = {p.PKE.size() - 1};
   r.Anker1_X = std::all_of(r.ZeileLinks.begin(), r.ZeileLinks.end(),
@@ -254,10 +256,12 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   // still differ in what the pages print of them (stainless bars, bars
   // running downward, the material): of those, the one whose own data sort
   // last (designation, type, material, cover, length, height, distance from
-  // the centre of gravity, detail, dowel), none of which depends on the
-  // order of the list or on the side, so that a panel and its mirror image
-  // name and show the same anchor. Only anchors alike in all of it leave
-  // the earlier, and they show alike.
+  // the centre of gravity, detail, dowel, then its distances from the other
+  // anchors, nearest first), none of which depends on the order of the list
+  // or on the side, so that a panel and its mirror image name and show the
+  // same anchor (two outer anchors alike, at one distance from the centre
+  // of gravity, still differ in their neighbours). Only anchors alike in
+  // all of it leave the earlier, and they show alike.
   const auto rang = [](float u) {
     return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
   };
@@ -270,9 +274,14 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   const float xs = p.GetSchwerpunkt().X;
   const auto daten = [&](std::size_t i) {
     const TEinspannAnker& e = *p.PKE[i];
+    std::vector<float> nachbarn;
+    for (const auto& b : p.PKE) {
+      if (b.get() != &e) nachbarn.push_back(std::fabs(e.GetPosX() - b->GetPosX()));
+    }
+    std::sort(nachbarn.begin(), nachbarn.end());
     return std::make_tuple(e.GetAnkerName(), e.GetAnkerTyp(true), e.Material,
                            e.GetBewehrungBetondeckung(), e.GetLaenge(), e.GetPosY(),
-                           std::fabs(e.GetPosX() - xs), e.DetailName, e.Duebel);
+                           std::fabs(e.GetPosX() - xs), e.DetailName, e.Duebel, nachbarn);
   };
   std::size_t g = 0;
   for (std::size_t i = 1; i < p.PKE.size(); ++i) {

@@ -66,6 +66,9 @@ struct TPKEErgebnis {
   // The anchors the rows "Anker links" and "Anker rechts" stand for: every
   // anchor at the place of the first and of the last of the list.
   std::vector<std::size_t> ZeileLinks, ZeileRechts;
+  // Every anchor's PosX, in the order of the list: a row names the bounds
+  // of its anchors from its own edge inward.
+  std::vector<float> AnkerX;
   bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
   // The bounds of the layout the panel does not keep (Baumaengel): each
   // fails the panel whatever its utilisations (the overview light is red),

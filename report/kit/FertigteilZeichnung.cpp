@@ -274,8 +274,11 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
   const float xi = x0 + d, xw = xi + FT.GetAbstand();
   const float yt = cy - H / 2, yb = cy + H / 2;
   // The hanger the sheet's table proves: its height, its support and its
-  // callout.
+  // callout, and the companion parts of its side, so that a panel and its
+  // mirror image draw the same section.
   const THaengezuganker& H1 = Haenger == 1 ? FT.PKH2() : FT.PKH1();
+  const TBauteil& oben1 = Haenger == 1 ? FT.DZo2() : FT.DZo1();
+  const TBauteil& unten1 = Haenger == 1 ? FT.DZu2() : FT.DZu1();
   const float Y1 = H1.GetPosY(), h1 = H1.GetHoehe();
   const float yh = cy - Y1 - h1;  // top of the hanger
   auto P = [&](float mm) { return Papier(Dok, mm); };
@@ -290,8 +293,8 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
     bool kante = true;
     if (Contains(H1.GetAnkerTyp(true), "A")) {
       oben = yh;
-    } else if (Contains(FT.DZo1().GetAnkerTyp(true), "ZH")) {
-      oben = cy - FT.DZo1().GetPosY();
+    } else if (Contains(oben1.GetAnkerTyp(true), "ZH")) {
+      oben = cy - oben1.GetPosY();
     } else {
       kante = false;
     }
@@ -304,7 +307,7 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
 
   QP.SetLineColor(0, 0, 0.6);
   PKH_Seite(Dok, QP, H1, xi, cy, H / 2 + Y1, Plan);
-  for (const TBauteil* b : {&FT.DZo1(), &FT.DZu1()}) {
+  for (const TBauteil* b : {&oben1, &unten1}) {
     const float y = cy - b->GetPosY();
     if (const auto* t = dynamic_cast<const TDruckZugAnker*>(b)) {
       DZA_Seite(Dok, QP, *t, xi, cy, Plan);
