@@ -87,8 +87,7 @@ void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
         return x;
       };
       const auto schluessel = [&](std::size_t m) {
-        return std::make_tuple(art(m), plaetze(m), r.Baumaengel[m].Wert, r.Baumaengel[m].Grenze,
-                               m);
+        return std::make_tuple(art(m), plaetze(m), r.Baumaengel[m].Wert, r.Baumaengel[m].Grenze, m);
       };
       std::sort(v.Maengel.begin(), v.Maengel.end(),
                 [&](std::size_t x, std::size_t y) { return schluessel(x) < schluessel(y); });

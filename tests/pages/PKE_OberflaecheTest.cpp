@@ -535,6 +535,45 @@ TEST_F(PKE_OberflaecheTest, AnchorRowsOnThreeAnchorsEditTheOutermostAndNameAPlac
   }
 }
 
+// A position row names the bounds of its anchors from its own edge inward,
+// so that the right row of a panel and the left row of its mirror image
+// read alike: with two anchors at the right-hand place and a third 300 mm
+// beside them, "Anker rechts" listed the spacing 300 mm (Anker 2/3) before
+// the 0 mm of the two at its place (Anker 3/4), the mirror image's "Anker
+// links" the other way round.
+TEST_F(PKE_OberflaecheTest, APositionRowNamesItsBoundsFromItsOwnEdgeInward) {
+  const auto platte = [](const std::vector<float>& x) {
+    auto p = std::make_unique<TFertigteilEJ>();
+    while (p->PKE.size() < x.size()) p->PKE.push_back(std::make_unique<TEinspannAnker>());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      p->PKE[i]->SetPosX(x[i]);
+      p->PKE[i]->SetPosY(-200);
+      p->PKE[i]->SetLuftschicht(p->GetAbstand());
+    }
+    p->Neuberechnen();
+    return p;
+  };
+  const auto tipp = [](const TFertigteilEJ& p, const std::string& feld) {
+    const TSeitenAnsicht a = karvelo::PKE_Ansicht(PKE_Ergebnis(p));
+    const auto it = a.Tipps.find(feld);
+    return it == a.Tipps.end() ? std::string() : it->second;
+  };
+  const auto p = platte({1000, -500, -800, -800});
+  const auto m = platte({800, 800, 500, -1000});
+  for (const auto& [q, feld] :
+       {std::pair{p.get(), "TE_PKE_AnkerPos3"}, std::pair{m.get(), "TE_PKE_AnkerPos1"}}) {
+    SCOPED_TRACE(feld);
+    const std::string t = tipp(*q, feld);
+    const std::size_t null = t.find(": 0 mm < 380 mm");
+    const std::size_t drei = t.find(": 300 mm < 380 mm");
+    ASSERT_NE(null, std::string::npos) << t;
+    ASSERT_NE(drei, std::string::npos) << t;
+    EXPECT_LT(null, drei) << t;
+  }
+  // Each anchor's row of the other side names neither spacing at its place.
+  EXPECT_EQ(tipp(*p, "TE_PKE_AnkerPos1").find(": 0 mm"), std::string::npos);
+}
+
 // The height moves both anchors and the load point of the handrail load
 // with them; the load point is never below the top edge.
 TEST_F(PKE_OberflaecheTest, AnchorHeightAndLoadPoint) {

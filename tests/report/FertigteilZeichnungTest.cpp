@@ -251,6 +251,39 @@ TEST_F(FertigteilZeichnungTest, SectionDrawsTheHangerTheSheetProves) {
   }
 }
 
+// The section through the hanger the sheet proves draws the companion
+// parts of that hanger's side: the support under a tooth anchor starts at
+// the height of the one beside the hanger drawn (it once took DZo1 whichever
+// hanger was drawn, so a panel and its mirror image drew different sections).
+TEST_F(FertigteilZeichnungTest, SectionDrawsThePartsOfTheSideOfItsHanger) {
+  TFertigteilHZ ft;
+  ft.BauteileInit("ZH", "H1", "VD");
+  ft.Neuberechnen();
+  ft.DZo2().SetPosY(ft.DZo1().GetPosY() - 140);
+  const float S = 0.02f, cy = 2000, x0 = 500;
+  for (const int32_t haenger : {0, 1}) {
+    SCOPED_TRACE(haenger);
+    Neu();
+    {
+      SkalierteZeichnung z(doc_, qp_, S);
+      FertigteilSeite(doc_, qp_, ft, x0, cy, false, haenger);
+    }
+    const TBauteil& oben = haenger == 1 ? ft.DZo2() : ft.DZo1();
+    const TBauteil& anderes = haenger == 1 ? ft.DZo1() : ft.DZo2();
+    const auto stuetzeAb = [&](float y) {
+      for (const PdfOp* op : OpsOf(Seite(), PdfOpKind::Box)) {
+        if (op->option == 1 && std::fabs(op->w - 200 * S) < 1e-4 &&
+            std::fabs(op->y - y * S) < 1e-3) {
+          return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(stuetzeAb(cy - oben.GetPosY()));
+    EXPECT_FALSE(stuetzeAb(cy - anderes.GetPosY()));
+  }
+}
+
 TEST_F(FertigteilZeichnungTest, InteriorViewMirrorsThePartsAndLeavesOutTheStatics) {
   TFertigteilHZ ft;
   ft.PKH1().DetailName = "H1";
