@@ -401,24 +401,28 @@ TEST_F(FertigteilEJTest, SmallerHeightMovesEveryAnchorAtAnOutermostPlaceWhatever
 // one outermost place the one std::minmax_element did not pick moved by its
 // share of the way between the outer two, a float's last bit off the edge.
 TEST_F(FertigteilEJTest, NewWidthPutsEveryAnchorAtAnOutermostPlaceExactlyAtItsEdge) {
-  const std::vector<std::vector<float>> lagen = {{1187.3f, 1187.3f, 311.7f, -1203.9f, -1203.9f},
-                                                 {2599.1f, 2599.1f, 845.3f, -2565.7f},
-                                                 {903.17f, -77.9f, -1311.4f, -1311.4f}};
-  for (const std::vector<float>& x : lagen) {
-    for (const float breite : {4123.7f, 3071.9f, 6000.0f, 2222.2f}) {
-      SCOPED_TRACE(std::to_string(x.front()) + " " + std::to_string(breite));
-      TFertigteilEJ p;
-      p.SetBreite(6000);
-      while (p.PKE.size() < x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
-      for (std::size_t i = 0; i < x.size(); ++i) p.PKE[i]->SetPosX(x[i]);
-      p.SetBreite(breite);
-      const float rand = p.GetBreite() / 2 - p.GetBreite() / 5;
-      for (std::size_t i = 0; i < x.size(); ++i) {
-        if (x[i] == x.front()) {
-          EXPECT_EQ(p.PKE[i]->GetPosX(), rand) << i;
-        } else if (x[i] == x.back()) {
-          EXPECT_EQ(p.PKE[i]->GetPosX(), -rand) << i;
-        }
+  struct Fall {
+    std::vector<float> x;
+    float breite;
+  };
+  // Layouts whose share comes out a last bit off 1 on one side.
+  const Fall faelle[] = {{{459.8f, 459.8f, 100, -2138.5f}, 3831.6f},
+                         {{842.8f, 100, -276.6f, -276.6f}, 3904.8f},
+                         {{589.9f, 589.9f, -300, -2697.9f, -2697.9f}, 5133.2f},
+                         {{1355.1f, 1355.1f, 90, -251.2f, -251.2f}, 1653.7f}};
+  for (const auto& [x, breite] : faelle) {
+    SCOPED_TRACE(std::to_string(x.front()) + " " + std::to_string(breite));
+    TFertigteilEJ p;
+    p.SetBreite(6000);
+    while (p.PKE.size() < x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    for (std::size_t i = 0; i < x.size(); ++i) p.PKE[i]->SetPosX(x[i]);
+    p.SetBreite(breite);
+    const float rand = p.GetBreite() / 2 - p.GetBreite() / 5;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (x[i] == x.front()) {
+        EXPECT_EQ(p.PKE[i]->GetPosX(), rand) << i;
+      } else if (x[i] == x.back()) {
+        EXPECT_EQ(p.PKE[i]->GetPosX(), -rand) << i;
       }
     }
   }
