@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -44,21 +46,62 @@ std::string VerdiktTipp(const TPKEErgebnis& r, const TPKEVerdikt& v) {
 // the profile light those that fail the profiles. A colour or light
 // without such a reason has none.
 void Tipps(TSeitenAnsicht& a, const TPKEErgebnis& r) {
-  // A position field names the bounds of its anchor that colour it.
-  const auto feld = [&](const char* name, std::size_t anker, std::span<const int32_t> texte) {
+  // A position field names the bounds of its anchor that colour it: kind by
+  // kind as the note lists them, each kind from the row's own edge inward
+  // (by the places of the anchors each bound concerns, then by its values),
+  // so that a row of a panel and the other row of its mirror image read
+  // alike, whatever the order of the list. The height row (Seite 0) keeps
+  // the note's order.
+  const auto feld = [&](const char* name, const std::vector<std::size_t>& anker,
+                        std::span<const int32_t> texte, int32_t seite) {
     const bool orange = a.Feldfarben[name] != FeldFarbeVon(true);
     TPKEVerdikt v;
-    if (anker < r.AnkerVerdikte.size()) {
-      for (const std::size_t m : r.AnkerVerdikte[anker].Maengel) {
+    for (const std::size_t i : anker) {
+      if (i >= r.AnkerVerdikte.size()) continue;
+      for (const std::size_t m : r.AnkerVerdikte[i].Maengel) {
         const int32_t text = m < r.Baumaengel.size() ? r.Baumaengel[m].Text : 0;
-        if (std::find(texte.begin(), texte.end(), text) != texte.end()) v.Maengel.push_back(m);
+        if (std::find(texte.begin(), texte.end(), text) != texte.end() &&
+            std::find(v.Maengel.begin(), v.Maengel.end(), m) == v.Maengel.end()) {
+          v.Maengel.push_back(m);
+        }
       }
+    }
+    std::sort(v.Maengel.begin(), v.Maengel.end());
+    if (seite != 0) {
+      const auto art = [&r](std::size_t m) {
+        std::size_t k = 0;
+        while (k < m && r.Baumaengel[k].Text != r.Baumaengel[m].Text) ++k;
+        return k;
+      };
+      // The places of the bound's anchors, each as its distance inward
+      // from the row's edge, up to a constant: nearest to the edge first.
+      const auto plaetze = [&](std::size_t m) {
+        std::vector<float> x;
+        for (std::size_t i = 0; i < r.AnkerVerdikte.size() && i < r.AnkerX.size(); ++i) {
+          const auto& mi = r.AnkerVerdikte[i].Maengel;
+          if (std::find(mi.begin(), mi.end(), m) != mi.end()) {
+            x.push_back(static_cast<float>(seite) * r.AnkerX[i]);
+          }
+        }
+        std::sort(x.begin(), x.end());
+        return x;
+      };
+      const auto schluessel = [&](std::size_t m) {
+        return std::make_tuple(art(m), plaetze(m), r.Baumaengel[m].Wert, r.Baumaengel[m].Grenze, m);
+      };
+      std::sort(v.Maengel.begin(), v.Maengel.end(),
+                [&](std::size_t x, std::size_t y) { return schluessel(x) < schluessel(y); });
     }
     a.Tipps[name] = orange ? VerdiktTipp(r, v) : std::string();
   };
-  feld("TE_PKE_AnkerPos1", 0, kWaagerechtTexte);
-  feld("TE_PKE_AnkerPos3", 1, kWaagerechtTexte);
-  feld("TE_A_PKE_d", 0, kSenkrechtTexte);
+  // The rows stand for the outermost anchors (the first and the last of the
+  // list, which runs in decreasing X) and every anchor at their places.
+  feld("TE_PKE_AnkerPos1", r.ZeileLinks, kWaagerechtTexte, -1);
+  feld("TE_PKE_AnkerPos3", r.ZeileRechts, kWaagerechtTexte, 1);
+  // The height row stands for every anchor.
+  std::vector<std::size_t> alle(r.AnkerVerdikte.size());
+  for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = i;
+  feld("TE_A_PKE_d", alle, kSenkrechtTexte, 0);
   // The thickness field: the panel's thickness bound (the panel's other
   // own bound, the handrail load's height, is no matter of the thickness).
   TPKEVerdikt dicke;

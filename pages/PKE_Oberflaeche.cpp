@@ -125,29 +125,62 @@ std::string PKE_DeckungsMeldung(const TFertigteilEJ& p, float mm) {
 
 namespace {
 
-// The horizontal position of anchor `i` as a distance from its edge, with
-// the fallback beside the centre of gravity. Entering a position confirms
-// anchors the reader added.
-TEingabe<TFertigteilEJ> AnkerPosition(std::string name, std::size_t i) {
-  const Rand rand = i == 0 ? Rand::Links : Rand::Rechts;
+// The anchor a position row shows and edits: "Anker links" the first of the
+// list, "Anker rechts" the last (the list runs in decreasing X, so these are
+// the outermost anchors however many stand between); nothing where the
+// panel has no such anchor.
+std::optional<std::size_t> ZeilenAnker(const TFertigteilEJ& P, bool rechts) {
+  if (!rechts) return P.PKE.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  return P.PKE.size() < 2 ? std::nullopt : std::optional<std::size_t>(P.PKE.size() - 1);
+}
+
+const TEinspannAnker* ZeilenAnkerVon(const TFertigteilEJ& P, bool rechts) {
+  const auto i = ZeilenAnker(P, rechts);
+  return i ? P.PKE[*i].get() : nullptr;
+}
+
+// The horizontal position of the outermost anchor on one side as a distance
+// from its edge, with the fallback beside the centre of gravity. Entering a
+// position confirms anchors the reader added. A position past the
+// neighbour is named (PKE_UeberholMeldung).
+TEingabe<TFertigteilEJ> AnkerPosition(std::string name, bool rechts) {
+  const Rand rand = rechts ? Rand::Rechts : Rand::Links;
   auto breite = [](const TFertigteilEJ& p) { return p.GetBreite(); };
-  auto position = [i](const TFertigteilEJ& p) {
-    const TEinspannAnker* a = Anker(p, i);
+  auto position = [rechts](const TFertigteilEJ& p) {
+    const TEinspannAnker* a = ZeilenAnkerVon(p, rechts);
     return a != nullptr ? a->GetPosX() : 0.0f;
   };
-  auto setzen = [i](TFertigteilEJ& p, float x) {
-    TEinspannAnker* a = Anker(p, i);
-    if (a == nullptr) return;
-    a->SetPosX(x);
+  auto setzen = [rechts](TFertigteilEJ& p, float x) {
+    const auto i = ZeilenAnker(p, rechts);
+    if (!i) return;
+    // Every anchor at the row's place moves with it (two at one place stand
+    // one above the other): which of them the list names last decides
+    // nothing.
+    const float platz = p.PKE[*i]->GetPosX();
+    const auto stellen = [&](float neu) {
+      for (auto& a : p.PKE) {
+        if (a->GetPosX() == platz) a->SetPosX(neu);
+      }
+    };
+    stellen(x);
     // The anchors keep the centre of gravity between them: an anchor placed
     // beyond it goes 100 mm beside it on its own side.
     if (!p.CheckAnkerSchwerpunkt(100)) {
       const float xs = p.GetSchwerpunkt().X;
-      a->SetPosX(i == 0 ? xs + 100 : xs - 100);
+      const float neu = rechts ? xs - 100 : xs + 100;
+      for (auto& a : p.PKE) {
+        if (a->GetPosX() == x) a->SetPosX(neu);
+      }
     }
     p.AnkerErgaenzungQuittieren();
   };
-  return RandabstandEingabe<TFertigteilEJ>(std::move(name), rand, breite, position, setzen);
+  TEingabe<TFertigteilEJ> e =
+      RandabstandEingabe<TFertigteilEJ>(std::move(name), rand, breite, position, setzen);
+  e.Nebenwirkung =
+      [rechts](const TFertigteilEJ&) -> std::function<std::string(const TFertigteilEJ&)> {
+    return [rechts](const TFertigteilEJ& p) { return PKE_UeberholMeldung(p, rechts); };
+  };
+  return e;
 }
 
 // A row that writes the anchors' data into every anchor: its message names
@@ -275,12 +308,16 @@ TSeitenAnsicht PKE_AnkerNeuAnsicht(const TFertigteilEJ& P, const std::string& So
   const float B = P.GetBreite();
   const float H = P.GetHoehe();
   const TEinspannAnker* erster = Anker(P, 0);
-  const TEinspannAnker* zweiter = Anker(P, 1);
+  // "Anker rechts": the last anchor of the list, the outermost on the right.
+  const TEinspannAnker* zweiter = ZeilenAnkerVon(P, true);
   // Distances from the left, right and bottom edge; an anchor that is not
   // there shows nothing and takes nothing.
   a.Text("TE_PKE_AnkerPos1", erster ? Cm(RandAbstand(Rand::Links, B, erster->GetPosX())) : "");
   a.Text("TE_PKE_AnkerPos3", zweiter ? Cm(RandAbstand(Rand::Rechts, B, zweiter->GetPosX())) : "");
-  a.Text("TE_A_PKE_d", erster ? Cm(RandAbstand(Rand::Unten, H, erster->GetPosY())) : "");
+  // The height row writes every anchor; where a file gave them heights of
+  // their own it shows the lowest (the one the handrail load's height is
+  // measured from), whatever the order of the list.
+  a.Text("TE_A_PKE_d", erster ? Cm(RandAbstand(Rand::Unten, H, P.HolmBezugY())) : "");
   a.Aktiv["TE_PKE_AnkerPos1"] = erster != nullptr;
   a.Aktiv["TE_PKE_AnkerPos3"] = zweiter != nullptr;
   a.Aktiv["TE_A_PKE_d"] = erster != nullptr;
@@ -405,6 +442,30 @@ std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteil
   return t.empty() ? t : Zeichenkette(9723) + t;
 }
 
+std::string PKE_UeberholMeldung(const TFertigteilEJ& P, bool Rechts) {
+  const auto i = ZeilenAnker(P, Rechts);
+  if (!i || P.PKE.size() < 2) return {};
+  // The neighbour towards the middle of the list, past the anchors at the
+  // row's own place.
+  const float x = P.PKE[*i]->GetPosX();
+  std::size_t n = *i;
+  while (P.PKE[n]->GetPosX() == x) {
+    if (Rechts ? n == 0 : n + 1 == P.PKE.size()) return {};
+    n = Rechts ? n - 1 : n + 1;
+  }
+  const float xn = P.PKE[n]->GetPosX();
+  if (!(Rechts ? x > xn : x < xn)) return {};
+  const float B = P.GetBreite();
+  const Rand rand = Rechts ? Rand::Rechts : Rand::Links;
+  const std::string ort = Zeichenkette(Rechts ? 9619 : 9608);
+  std::string t = Zeichenkette(9617);
+  const std::string werte[4] = {
+      IntText(static_cast<int64_t>(*i + 1)), ReplaceAll(ort, "%1", Cm(RandAbstand(rand, B, x))),
+      IntText(static_cast<int64_t>(n + 1)), ReplaceAll(ort, "%1", Cm(RandAbstand(rand, B, xn)))};
+  for (std::size_t k = 0; k < 4; ++k) t = ReplaceAll(t, "%" + std::to_string(k + 1), werte[k]);
+  return t;
+}
+
 // --- Numeric edits --------------------------------------------------------------------------
 
 std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderlaenge) {
@@ -464,15 +525,14 @@ std::vector<TEingabe<TFertigteilEJ>> PKE_Eingaben(std::function<bool()> Sonderla
 
   // Anchor positions: the two horizontal ones, the height of both anchors
   // (the load point of the handrail load follows), the cover.
-  z.push_back(AnkerPosition("TE_PKE_AnkerPos1", 0));
-  z.push_back(AnkerPosition("TE_PKE_AnkerPos3", 1));
+  z.push_back(AnkerPosition("TE_PKE_AnkerPos1", false));
+  z.push_back(AnkerPosition("TE_PKE_AnkerPos3", true));
   {
     TEingabe<TFertigteilEJ> e = RandabstandEingabe<TFertigteilEJ>(
         "TE_A_PKE_d", Rand::Unten, [](const TFertigteilEJ& p) { return p.GetHoehe(); },
-        [](const TFertigteilEJ& p) {
-          const TEinspannAnker* a = Anker(p, 0);
-          return a != nullptr ? a->GetPosY() : 0.0f;
-        },
+        // The lowest anchor's height, whatever its place in the list: the
+        // one the handrail load's height is measured from.
+        [](const TFertigteilEJ& p) { return p.HolmBezugY(); },
         [](TFertigteilEJ& p, float y) {
           if (p.PKE.empty()) return;
           p.SetAnkerPosY(y);

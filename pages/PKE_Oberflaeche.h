@@ -111,6 +111,13 @@ std::string PKE_AngleichMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilE
 // distances from the edges before and after, after string 9723; "" with
 // two anchors or where none moved.
 std::string PKE_BewegungsMeldung(const TPKEAnkerwerte& Vorher, const TFertigteilEJ& P);
+// What the position rows "Anker links" (Rechts false: the first anchor of
+// the list) and "Anker rechts" (the last; each row moves every anchor at
+// its anchor's place) say after a write that put their anchor past its
+// neighbour in the list (the anchors run in decreasing X):
+// both anchors with their places from the row's edge, and that their
+// spacing now counts with swapped sides (string 9617). "" otherwise.
+std::string PKE_UeberholMeldung(const TFertigteilEJ& P, bool Rechts);
 
 // --- Numeric edits --------------------------------------------------------------------------
 

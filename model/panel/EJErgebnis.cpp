@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
@@ -49,7 +50,19 @@ karvelo::Textfolge TPKEErgebnis::AnkerZusatz() const {
 karvelo::Textfolge TPKEErgebnis::Grund() const {
   karvelo::Textfolge t;
   if (!Verdikt.Maengel.empty() && Verdikt.Maengel.front() < Baumaengel.size()) {
-    t = Baumaengel[Verdikt.Maengel.front()].Kurzname();
+    // The first bound by name, and where the panel breaks it at more than
+    // one place (the spacing of two pairs of anchors), every one of them:
+    // a panel and its mirror image name the same bounds.
+    const TBaumangel& erster = Baumaengel[Verdikt.Maengel.front()];
+    t = erster.Kurzname();
+    for (std::size_t k = 1; k < Verdikt.Maengel.size(); ++k) {
+      const std::size_t m = Verdikt.Maengel[k];
+      if (m >= Baumaengel.size() || Baumaengel[m].Text != erster.Text || Baumaengel[m].Wo.Leer()) {
+        continue;
+      }
+      t.Wort(",");
+      t += Baumaengel[m].Wo;
+    }
   } else if (!Verdikt.Regeln.empty()) {
     t.Id(Verdikt.Regeln.front());
   }
@@ -177,8 +190,21 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   r.AbstandOk = p.CheckAbstand();
   r.DickeOk = p.CheckDicke();
   const auto pos = p.AnkerPositionKontrolle();
-  r.Anker1_X = pos[0][0];
-  r.Anker2_X = pos.size() > 1 ? pos[1][0] : true;
+  // The page's rows "Anker links" and "Anker rechts": the first and the
+  // last of the list, the outermost anchors (the list runs in decreasing X),
+  // each with every anchor at its place (one above the other), so that no
+  // order of the list decides.
+  for (std::size_t i = 0; i < p.PKE.size(); ++i) {
+    if (p.PKE[i]->GetPosX() == p.PKE.front()->GetPosX()) r.ZeileLinks.push_back(i);
+    if (p.PKE[i]->GetPosX() == p.PKE.back()->GetPosX()) r.ZeileRechts.push_back(i);
+  }
+  for (const auto& a : p.PKE) r.AnkerX.push_back(a->GetPosX());
+  if (r.ZeileLinks.empty()) r.ZeileLinks = {0};
+  if (r.ZeileRechts.empty()) r.ZeileRechts = {p.PKE.size() - 1};
+  r.Anker1_X = std::all_of(r.ZeileLinks.begin(), r.ZeileLinks.end(),
+                           [&pos](std::size_t i) { return pos[i][0]; });
+  r.Anker2_X = std::all_of(r.ZeileRechts.begin(), r.ZeileRechts.end(),
+                           [&pos](std::size_t i) { return pos[i][0]; });
   // The height and the cover are edited for every anchor at once: their
   // fields stand for every anchor, whichever stands first.
   r.Anker1_Y = std::all_of(pos.begin(), pos.end(), [](const auto& e) { return e[1]; });
@@ -230,10 +256,12 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   // still differ in what the pages print of them (stainless bars, bars
   // running downward, the material): of those, the one whose own data sort
   // last (designation, type, material, cover, length, height, distance from
-  // the centre of gravity, detail, dowel), none of which depends on the
-  // order of the list or on the side, so that a panel and its mirror image
-  // name and show the same anchor. Only anchors alike in all of it leave
-  // the earlier, and they show alike.
+  // the centre of gravity, detail, dowel, then its distances from the other
+  // anchors, nearest first), none of which depends on the order of the list
+  // or on the side, so that a panel and its mirror image name and show the
+  // same anchor (two outer anchors alike, at one distance from the centre
+  // of gravity, still differ in their neighbours). Only anchors alike in
+  // all of it leave the earlier, and they show alike.
   const auto rang = [](float u) {
     return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
   };
@@ -246,9 +274,14 @@ TPKEErgebnis PKE_Ergebnis(const TFertigteilEJ& p, int32_t ID) {
   const float xs = p.GetSchwerpunkt().X;
   const auto daten = [&](std::size_t i) {
     const TEinspannAnker& e = *p.PKE[i];
+    std::vector<float> nachbarn;
+    for (const auto& b : p.PKE) {
+      if (b.get() != &e) nachbarn.push_back(std::fabs(e.GetPosX() - b->GetPosX()));
+    }
+    std::sort(nachbarn.begin(), nachbarn.end());
     return std::make_tuple(e.GetAnkerName(), e.GetAnkerTyp(true), e.Material,
                            e.GetBewehrungBetondeckung(), e.GetLaenge(), e.GetPosY(),
-                           std::fabs(e.GetPosX() - xs), e.DetailName, e.Duebel);
+                           std::fabs(e.GetPosX() - xs), e.DetailName, e.Duebel, nachbarn);
   };
   std::size_t g = 0;
   for (std::size_t i = 1; i < p.PKE.size(); ++i) {

@@ -59,9 +59,16 @@ struct TPKEErgebnis {
   bool AbstandOk = true;  // CheckAbstand (wall distance)
   bool DickeOk = true;    // CheckDicke
   // AnkerPositionKontrolle: horizontal position of the first and of the
-  // second anchor (each has its own edit), vertical position and
+  // last anchor of the list, the outermost two (each has its own edit,
+  // "Anker links" and "Anker rechts"), vertical position and
   // reinforcement cover of every anchor (one edit sets them all).
   bool Anker1_X = true, Anker2_X = true, Anker1_Y = true, Anker1_Deckung = true;
+  // The anchors the rows "Anker links" and "Anker rechts" stand for: every
+  // anchor at the place of the first and of the last of the list.
+  std::vector<std::size_t> ZeileLinks, ZeileRechts;
+  // Every anchor's PosX, in the order of the list: a row names the bounds
+  // of its anchors from its own edge inward.
+  std::vector<float> AnkerX;
   bool WindUntenMoeglich = true;  // the check box "wind from below" may be ticked
   // The bounds of the layout the panel does not keep (Baumaengel): each
   // fails the panel whatever its utilisations (the overview light is red),

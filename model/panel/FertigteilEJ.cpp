@@ -141,12 +141,21 @@ void TFertigteilEJ::SetBreite(float NeuBreite) {
   // The others keep their places relative to the outer two: the same share
   // of the way between them, measured from the middle between them, so that
   // a panel and its mirror image come out mirrored to the last bit.
-  const float mitte = (PKE[links]->GetPosX() + PKE[rechts]->GetPosX()) / 2;
-  const float halb = (PKE[links]->GetPosX() - PKE[rechts]->GetPosX()) / 2;
+  // Every anchor at an outermost place goes to its edge exactly, whichever
+  // of them the list holds first.
+  const float xLinks = PKE[links]->GetPosX();
+  const float xRechts = PKE[rechts]->GetPosX();
+  const float mitte = (xLinks + xRechts) / 2;
+  const float halb = (xLinks - xRechts) / 2;
   for (std::size_t i = 0; i < PKE.size(); ++i) {
-    if (i == links || i == rechts) continue;
-    const float anteil = halb > 0 ? (PKE[i]->GetPosX() - mitte) / halb : 0.0f;
-    PKE[i]->SetPosX(x * anteil);
+    const float alt = PKE[i]->GetPosX();
+    if (halb > 0 && alt == xLinks) {
+      PKE[i]->SetPosX(x);
+    } else if (halb > 0 && alt == xRechts) {
+      PKE[i]->SetPosX(-x);
+    } else if (i != links && i != rechts) {
+      PKE[i]->SetPosX(halb > 0 ? x * ((alt - mitte) / halb) : 0.0f);
+    }
   }
   PKE[links]->SetPosX(x);
   PKE[rechts]->SetPosX(-x);
@@ -154,22 +163,34 @@ void TFertigteilEJ::SetBreite(float NeuBreite) {
 
 void TFertigteilEJ::SetHoehe(float NeuHoehe) {
   if (NeuHoehe < GetHoehe()) {
-    const auto aussen = AeussereAnker(PKE);
     if (PKE.size() == 1) PKE[0]->SetPosY(0);
-    if (aussen) {
-      const auto [links, rechts] = *aussen;
-      // The carrying anchors go to mid-height; the others keep their
-      // heights relative to them (to the middle of the two), within the
-      // reach the new height leaves them.
-      const float mitte = (PKE[links]->GetPosY() + PKE[rechts]->GetPosY()) / 2;
+    const std::vector<std::size_t> tragend = TragendeAnker();
+    if (!tragend.empty()) {
+      // The carrying anchors (every one at an outermost PosX) go to
+      // mid-height; the others keep their heights relative to the middle
+      // between the two sides, within the reach the new height leaves them.
+      // Each side's height is the mean of its anchors', summed in the order
+      // of their heights: no list order and no side decides.
+      const auto [l, r] = LastAnker();
+      const auto seite = [&](float x) {
+        std::vector<float> y;
+        for (const std::size_t i : tragend) {
+          if (PKE[i]->GetPosX() == x) y.push_back(PKE[i]->GetPosY());
+        }
+        if (y.empty()) return 0.0f;
+        std::sort(y.begin(), y.end());
+        float summe = 0;
+        for (const float v : y) summe += v;
+        return summe / static_cast<float>(y.size());
+      };
+      const float mitte = (seite(PKE[l]->GetPosX()) + seite(PKE[r]->GetPosX())) / 2;
       for (std::size_t i = 0; i < PKE.size(); ++i) {
-        if (i == links || i == rechts) continue;
+        if (std::find(tragend.begin(), tragend.end(), i) != tragend.end()) continue;
         TEinspannAnker& a = *PKE[i];
         const float reichweite = std::max(0.0f, NeuHoehe / 2 - a.GetMinPosY());
         a.SetPosY(std::clamp(a.GetPosY() - mitte, -reichweite, reichweite));
       }
-      PKE[links]->SetPosY(0);
-      PKE[rechts]->SetPosY(0);
+      for (const std::size_t i : tragend) PKE[i]->SetPosY(0);
     }
   }
   TFertigteil::SetHoehe(NeuHoehe);

@@ -131,9 +131,11 @@ class TFertigteilEJ : public TFertigteil {
   // them. A panel and its mirror image (anchors at −PosX, listed the other
   // way round) come out mirrored exactly.
   void SetBreite(float NeuBreite) override;
-  // A smaller height first moves the outermost two anchors to PosY 0; every
-  // other anchor keeps its height relative to the middle of their heights,
-  // held within the new height less its minimum edge distance.
+  // A smaller height first moves every anchor that carries (TragendeAnker:
+  // all of them at an outermost PosX, whatever their place in the list) to
+  // PosY 0; every other anchor keeps its height relative to the middle
+  // between the two sides (each side's mean height), held within the new
+  // height less its minimum edge distance.
   void SetHoehe(float NeuHoehe) override;
   // The base's wall distance, then every anchor takes it as air gap (and the
   // standard length for it).

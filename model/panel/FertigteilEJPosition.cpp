@@ -125,6 +125,8 @@ constexpr int32_t kVerteilung = 9609;
 constexpr int32_t kVerteilungRest = 9610;
 constexpr int32_t kVerteilungStarr = 9615;
 constexpr int32_t kVerteilungStarrRest = 9616;
+// The same without the anchor between the outer ones (none stands there).
+constexpr int32_t kVerteilungStarrEnde = 9618;
 
 // The anchors (0-based) as the note names them: " (Anker 1, 2)".
 karvelo::Textfolge AnkerNamen(const std::vector<std::size_t>& Anker) {
@@ -420,7 +422,13 @@ karvelo::Textfolge TFertigteilEJ::Hinweistext(int32_t ID, bool MitMaengeln) cons
     s.Id(kVerteilungRest);
     const float f = StarrVerhaeltnis();
     if (std::isfinite(f) && f > 0) {
-      s.Id(kVerteilungStarr).Wort(Runden(f, 2)).Id(kVerteilungStarrRest);
+      // That a further anchor between the outer ones relieves nothing is
+      // said only where one stands there: anchors that all stand at an
+      // outermost place carry, each of them.
+      const bool mitte = TragendeAnker().size() < PKE.size();
+      s.Id(kVerteilungStarr)
+          .Wort(Runden(f, 2))
+          .Id(mitte ? kVerteilungStarrRest : kVerteilungStarrEnde);
     }
   }
   // Without the hand-entered q_p the wind-dependent checks fail; say why.

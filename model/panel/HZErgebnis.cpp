@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -391,10 +395,32 @@ TPKHErgebnis PKH_Ergebnis(const TFertigteilHZ& p) {
     r.HaengerWinkel = {winkel(pkh1), winkel(p.PKH2())};
   }
   {
-    // The first on a tie: the sheet names the first hanger where both carry
-    // alike.
+    // On a tie the side whose own data sort last: the hanger's
+    // (designation, type, height, place in height, detail, built-in part),
+    // then everything its file block and those of the companion parts of
+    // its side hold but the place across. None of it depends on the side,
+    // so the sheet names, and its drawings draw (the hanger with the parts
+    // of its side), the same side in a panel and in its mirror image; sides
+    // alike in all of it leave the first, and they print alike.
     const float werte[2] = {r.Haenger[0].Auslastung, r.Haenger[1].Auslastung};
     r.HaengerMassgebend = static_cast<int32_t>(karvelo::MassgebendeAuslastung(werte));
+    const auto ohneX = [](const TBauteil& t) {
+      std::vector<std::string> z = t.SpeicherText();
+      if (z.size() > 1) z.erase(z.begin() + 1);  // PosX, behind the key
+      return z;
+    };
+    const auto daten = [&ohneX](const THaengezuganker& x, const TBauteil& oben,
+                                const TBauteil& unten) {
+      return std::make_tuple(x.GetAnkerName(), x.GetAnkerTyp(true), x.GetHoehe(), x.GetPosY(),
+                             x.DetailName, x.EinbauteilName, ohneX(x), ohneX(oben), ohneX(unten));
+    };
+    const auto rang = [](float u) {
+      return karvelo::AuslastungGueltig(u) ? u : std::numeric_limits<float>::infinity();
+    };
+    if (rang(werte[0]) == rang(werte[1]) &&
+        daten(p.PKH2(), p.DZo2(), p.DZu2()) > daten(pkh1, p.DZo1(), p.DZu1())) {
+      r.HaengerMassgebend = 1;
+    }
     r.HaengerPaarAuslastung = werte[r.HaengerMassgebend];
   }
 

@@ -508,7 +508,10 @@ void PKE_PlattenStatikAbschnitt(PKEKontext& K) {
   const TFertigteilEJ& FT = K.AktuellePlatte();
   const TPKEErgebnis& E = K.AktuellesErgebnis();
   PKEHinweisRest rest = PKE_PlattenStatik(K.Dok, K.QP, FT, E);
-  PKE_FertigteilZeichnung(K.Dok, K.QP, FT, 20, 35, 170, 90, false);
+  // The section draws the anchor the sheet's table proves.
+  PKE_FertigteilZeichnung(K.Dok, K.QP, FT,
+                          static_cast<std::size_t>(std::max(E.MassgebenderAnker, 0)), 20, 35, 170,
+                          90, false);
   // What the note box could not hold goes on on pages of its own; each
   // takes at least one bound or line, so this ends.
   const std::string text = PKE_HinweisText(E);

@@ -3,8 +3,10 @@
 
 #include "report/ej/PKEZeichnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/Hilfsfunktionen.h"
 #include "core/Text.h"
@@ -26,6 +28,44 @@ const TEinspannAnker* Anker(const TFertigteilEJ& FT, std::size_t i) {
   return i < FT.PKE.size() ? FT.PKE[i].get() : nullptr;
 }
 
+// The anchor the section draws: the `Gezeichnet`-th, or the first where the
+// panel has no such anchor.
+const TEinspannAnker* SchnittAnker(const TFertigteilEJ& FT, std::size_t Gezeichnet) {
+  const TEinspannAnker* E = Anker(FT, Gezeichnet);
+  return E != nullptr ? E : Anker(FT, 0);
+}
+
+// The outermost anchor on one side, by where the anchors stand (largest
+// PosX on the left of the front view, smallest on the right), whatever
+// their order in the list; nullptr without anchors.
+const TEinspannAnker* Aussen(const TFertigteilEJ& FT, bool rechts) {
+  const TEinspannAnker* r = nullptr;
+  for (const auto& a : FT.PKE) {
+    if (r == nullptr || (rechts ? a->GetPosX() < r->GetPosX() : a->GetPosX() > r->GetPosX())) {
+      r = a.get();
+    }
+  }
+  return r;
+}
+
+// The detail names of the anchors at the outermost place of one side, each
+// once, in the order of the names (two anchors at one place, one above the
+// other, may hold two details): no order of the list decides.
+std::string AussenNamen(const TFertigteilEJ& FT, bool rechts) {
+  const TEinspannAnker* a = Aussen(FT, rechts);
+  if (a == nullptr) return {};
+  std::vector<std::string> namen;
+  for (const auto& e : FT.PKE) {
+    if (e->GetPosX() == a->GetPosX()) namen.push_back(e->DetailName);
+  }
+  if (namen.empty()) namen.push_back(a->DetailName);
+  std::sort(namen.begin(), namen.end());
+  namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+  std::string t;
+  for (const std::string& n : namen) t += (t.empty() ? "" : ", ") + n;
+  return t;
+}
+
 // The two bars of an anchor at x: an "A" type's run downward from the
 // profile top, the others' upward from its bottom.
 void Stab(PdfWriter& QP, const TEinspannAnker& E, float x, float yOben, float yUnten) {
@@ -39,8 +79,9 @@ void Stab(PdfWriter& QP, const TEinspannAnker& E, float x, float yOben, float yU
 
 }  // namespace
 
-float PKE_FertigteilMassstab(const TFertigteilEJ& FT, float Breite, float Hoehe) {
-  const TEinspannAnker* E = Anker(FT, 0);
+float PKE_FertigteilMassstab(const TFertigteilEJ& FT, float Breite, float Hoehe,
+                             std::size_t Gezeichnet) {
+  const TEinspannAnker* E = SchnittAnker(FT, Gezeichnet);
   const float L0 = E != nullptr ? E->GetLaenge() : 0;
   const float a = 0.8f * Breite / (FT.GetBreite() + L0 + FT.GetDicke());
   const float b = 0.8f * Hoehe / (FT.GetHoehe() + FT.GetGelaenderHoehe());
@@ -49,17 +90,34 @@ float PKE_FertigteilMassstab(const TFertigteilEJ& FT, float Breite, float Hoehe)
   return GueltigerMassstab(s);
 }
 
-void PKE_FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT, float PosX,
-                             float PosY, float Breite, float Hoehe, bool Plan) {
-  const float S = PKE_FertigteilMassstab(FT, Breite, Hoehe);
-  const TEinspannAnker* E = Anker(FT, 0);
+std::string PKE_SchnittTitel(const TFertigteilEJ& FT, std::size_t Gezeichnet) {
+  const TEinspannAnker* E = Anker(FT, Gezeichnet);
+  if (E == nullptr) return "Schnitt :";
+  // Named where another anchor would draw otherwise: another designation,
+  // type, length, cover, bars, detail or height.
+  const bool anders = std::any_of(FT.PKE.begin(), FT.PKE.end(), [E](const auto& a) {
+    return a->GetAnkerName() != E->GetAnkerName() || a->GetAnkerTyp(true) != E->GetAnkerTyp(true) ||
+           a->GetLaenge() != E->GetLaenge() ||
+           a->GetBewehrungBetondeckung() != E->GetBewehrungBetondeckung() ||
+           a->GetBewehrung_Edelstahl() != E->GetBewehrung_Edelstahl() ||
+           a->DetailName != E->DetailName || a->GetPosY() != E->GetPosY();
+  });
+  if (!anders) return "Schnitt :";
+  return "Schnitt (Anker " + karvelo::IntText(static_cast<int64_t>(Gezeichnet + 1)) + ") :";
+}
+
+void PKE_FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                             std::size_t Gezeichnet, float PosX, float PosY, float Breite,
+                             float Hoehe, bool Plan) {
+  const float S = PKE_FertigteilMassstab(FT, Breite, Hoehe, Gezeichnet);
+  const TEinspannAnker* E = SchnittAnker(FT, Gezeichnet);
   const float L0 = E != nullptr ? E->GetLaenge() : 0;
   const float G = FT.GetGelaenderHoehe();
   // The titles stand at a fixed height of the statics sheet.
   Dok.Schriftartsetzen(QP, 1);
   QP.SetTextAlign(0);
   QP.DrawText(0.45f * Breite, 30, "Ansicht von Vorne :");
-  QP.DrawText(Breite, 30, "Schnitt :");
+  QP.DrawText(Breite, 30, PKE_SchnittTitel(FT, Gezeichnet));
   QP.SetLineWidth(0.1);
   QP.SetFillColor(kGrau, kGrau, kGrau);
   SkalierteZeichnung z(Dok, QP, S);
@@ -67,12 +125,14 @@ void PKE_FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteil
   const float cy = (PosY + Hoehe / 2) / z.S() + G / 3;
   // The outer end of the slab (and of the drawn anchor length) at the box's
   // right edge.
-  PKE_FertigteilSeite(Dok, QP, FT, (PosX + Breite) / z.S() - FT.GetDicke() - L0, cy, Plan);
-  PKE_FertigteilFront(Dok, QP, FT, FT.GetBreite() / 2 + (PosX + 0.1f * Breite) / z.S(), cy, Plan);
+  PKE_FertigteilSeite(Dok, QP, FT, Gezeichnet, (PosX + Breite) / z.S() - FT.GetDicke() - L0, cy,
+                      Plan);
+  PKE_FertigteilFront(Dok, QP, FT, Gezeichnet, FT.GetBreite() / 2 + (PosX + 0.1f * Breite) / z.S(),
+                      cy, Plan);
 }
 
 void PKE_FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                         float PosX, float PosY, bool Plan) {
+                         std::size_t Gezeichnet, float PosX, float PosY, bool Plan) {
   const float cx = PosX, cy = PosY;
   const float B = FT.GetBreite(), H = FT.GetHoehe();
   const float xl = cx - B / 2, xr = cx + B / 2, yt = cy - H / 2, yb = cy + H / 2;
@@ -110,29 +170,35 @@ void PKE_FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigte
 
   Kette(Dok, QP, xl, yb + P(8), B, 1);
   KetteSenkrecht(Dok, QP, xl - P(8), yt, H);
-  const TEinspannAnker* E0 = Anker(FT, 0);
+  const TEinspannAnker* E0 = SchnittAnker(FT, Gezeichnet);
   if (E0 == nullptr) {
     KPfeilW(Dok, QP, xl, yb + P(12), 1, "x", "s");
     KPfeil(Dok, QP, xl - P(12), yb, -1, "y", "s");
     return;
   }
-  Kette(Dok, QP, xl, yt - P(6), B / 2 - E0->GetPosX(), 1);
-  if (const TEinspannAnker* E1 = Anker(FT, 1)) {
-    Kette(Dok, QP, cx - E1->GetPosX(), yt - P(6), B / 2 + E1->GetPosX(), 1);
+  // The width chains run to the outermost anchors, by where they stand; a
+  // panel and its mirror image read the same chains mirrored.
+  const TEinspannAnker* links = Aussen(FT, false);
+  const TEinspannAnker* rechts = Aussen(FT, true);
+  Kette(Dok, QP, xl, yt - P(6), B / 2 - links->GetPosX(), 1);
+  if (FT.PKE.size() > 1) {
+    Kette(Dok, QP, cx - rechts->GetPosX(), yt - P(6), B / 2 + rechts->GetPosX(), 1);
   }
+  // The heights: of the anchor the section draws.
   const float PBA = E0->GetProfilBetonAbstand();
   KetteSenkrecht(Dok, QP, xl - P(4), yt, H / 2 - E0->GetPosY() - PBA);
   KetteSenkrecht(Dok, QP, xl - P(4), cy - E0->GetPosY() - PBA, H / 2 + E0->GetPosY() + PBA);
 
+  // Each callout names the details of the anchors on its side.
   Dok.Schriftartsetzen(QP, 2);
-  DetailVerweis(Dok, QP, xl - P(4), yt - P(8), E0->DetailName, -1);
-  DetailVerweis(Dok, QP, xr + P(4), yt - P(8), E0->DetailName, 1);
+  DetailVerweis(Dok, QP, xl - P(4), yt - P(8), AussenNamen(FT, false), -1);
+  DetailVerweis(Dok, QP, xr + P(4), yt - P(8), AussenNamen(FT, true), 1);
   KPfeilW(Dok, QP, xl, yb + P(12), 1, "x", "s");
   KPfeil(Dok, QP, xl - P(12), yb, -1, "y", "s");
 }
 
 void PKE_FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                         float PosX, float PosY, bool Plan) {
+                         std::size_t Gezeichnet, float PosX, float PosY, bool Plan) {
   const float x0 = PosX, cy = PosY;
   const float d = FT.GetDicke(), H = FT.GetHoehe(), G = FT.GetGelaenderHoehe();
   const float xi = x0 + d, xw = xi + FT.GetAbstand();
@@ -147,7 +213,7 @@ void PKE_FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigte
     QP.DrawLine(x0 + d / 2, yt, x0 + d / 2, yt - G + P(2));
   }
 
-  const TEinspannAnker* E = Anker(FT, 0);
+  const TEinspannAnker* E = SchnittAnker(FT, Gezeichnet);
   if (E == nullptr) {
     Kette(Dok, QP, x0, yb + P(4), d, -1);
     if (R > 0) Kette(Dok, QP, x0 - R, yb + P(8), R, -1);

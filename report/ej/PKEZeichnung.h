@@ -19,32 +19,52 @@
 //   millimetres; chain offsets, arrows and texts keep their size on paper.
 // - Model positions are mm from the panel centre, Y up, X positive to the
 //   left of the front view; the restraint views are never mirrored. In the
-//   section the first anchor stands for all: the slab top lies at its height
-//   y_a = cy - PosY, the profile between y_a - PBA - PH and y_a - PBA.
+//   section the anchor the statics sheet's table proves stands for all (the
+//   governing anchor, `Gezeichnet`, an index into the panel's anchors; the
+//   first where there is no such anchor): the slab top lies at its height
+//   y_a = cy - PosY, the profile between y_a - PBA - PH and y_a - PBA; its
+//   length sets the scale and its height the front view's height chains.
+//   The front view's width chains run to the outermost anchors (largest and
+//   smallest PosX, wherever they stand in the list) and each callout names
+//   the details of the anchors at the outermost place of its side, so that
+//   a panel and its mirror image print the same drawing mirrored.
 //
 // The drawing only reads the panel. It needs at least one anchor; a panel
 // without anchors draws the panel alone, one without a second anchor has no
 // right-hand width chain. Titles "Ansicht von Vorne :" and "Schnitt :" are
 // German in every language and stand at the page height 30 mm whatever box
-// is passed.
+// is passed; where the anchors differ in what the section draws, the
+// section's title names its anchor ("Schnitt (Anker 2) :").
+
+#include <cstddef>
+#include <string>
 
 #include "model/panel/FertigteilEJ.h"
 #include "report/framework/PdfDokument.h"
 
-// Both views into the box (PosX, PosY, Breite, Hoehe), page mm. The statics
-// sheet passes (20, 35, 170, 90, false). Plan true leaves out the centre of
+// Both views into the box (PosX, PosY, Breite, Hoehe), page mm, the section
+// through anchor `Gezeichnet`. The statics sheet passes (20, 35, 170, 90,
+// false) and its governing anchor. Plan true leaves out the centre of
 // gravity, the slab and the statics chains and arrows (no page uses it yet).
-void PKE_FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT, float PosX,
-                             float PosY, float Breite, float Hoehe, bool Plan);
+void PKE_FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
+                             std::size_t Gezeichnet, float PosX, float PosY, float Breite,
+                             float Hoehe, bool Plan);
 // The scale PKE_FertigteilZeichnung uses for that box (page mm per model mm).
-float PKE_FertigteilMassstab(const TFertigteilEJ& FT, float Breite, float Hoehe);
+float PKE_FertigteilMassstab(const TFertigteilEJ& FT, float Breite, float Hoehe,
+                             std::size_t Gezeichnet = 0);
+// The section's title: "Schnitt :", or "Schnitt (Anker k) :" (k the number
+// of anchor `Gezeichnet` in the list) where another anchor of the panel
+// differs from it in designation, type, length, cover, bars, detail or
+// height.
+std::string PKE_SchnittTitel(const TFertigteilEJ& FT, std::size_t Gezeichnet);
 // Front view with the panel centre at (PosX, PosY), drawing units.
 void PKE_FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                         float PosX, float PosY, bool Plan);
-// Section with the panel's outer face at x = PosX and its centre at y = PosY,
-// drawing units; the slab's face lies at PosX + thickness + wall distance.
+                         std::size_t Gezeichnet, float PosX, float PosY, bool Plan);
+// Section through anchor `Gezeichnet` with the panel's outer face at x =
+// PosX and its centre at y = PosY, drawing units; the slab's face lies at
+// PosX + thickness + wall distance.
 void PKE_FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilEJ& FT,
-                         float PosX, float PosY, bool Plan);
+                         std::size_t Gezeichnet, float PosX, float PosY, bool Plan);
 // The anchor E in the front view (U profile and its two bars; for an "A" type
 // the bars run downward from the profile top, else upward from its bottom),
 // (PosX, PosY) the panel centre; and in the section (profile, its inner

@@ -205,6 +205,7 @@ void PKH_EinbauplaeneAbschnitt(PKHKontext& K) {
     const TFertigteilHZ& p = *K.FT[i];
     K.SeiteOeffnen();
     EinbauPlan(K.Dok, K.QP, p, PKH_EinbauListe(p, static_cast<int32_t>(i)), B);
-    FertigteilZeichnung(K.Dok, K.QP, p, 20, 35, 170, 90, true);
+    // The section's callout names the hanger the statics sheet proves.
+    FertigteilZeichnung(K.Dok, K.QP, p, 20, 35, 170, 90, true, K.Ergebnis(i).HaengerMassgebend);
   }
 }

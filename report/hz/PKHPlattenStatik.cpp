@@ -699,7 +699,7 @@ void PKH_PlattenStatikAbschnitt(PKHKontext& K) {
   const TFertigteilHZ& p = K.AktuellePlatte();
   const TPKHErgebnis& E = K.AktuellesErgebnis();
   PKHRest rest = PKH_PlattenStatik(K.Dok, K.QP, p, E, PKH_StatikListe(p, K.Platte));
-  FertigteilZeichnung(K.Dok, K.QP, p, 20, 29, 170, 90, false);
+  FertigteilZeichnung(K.Dok, K.QP, p, 20, 29, 170, 90, false, E.HaengerMassgebend);
   // What the page's right column could not hold goes on on pages of its
   // own; each takes at least one bound, so this ends.
   while (!rest.Leer(E)) {

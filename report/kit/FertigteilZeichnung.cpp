@@ -79,7 +79,7 @@ float FertigteilMassstab(const TFertigteilHZ& FT, float Breite, float Hoehe) {
 }
 
 void FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
-                         float PosY, float Breite, float Hoehe, bool Plan) {
+                         float PosY, float Breite, float Hoehe, bool Plan, int32_t Haenger) {
   const float S = FertigteilMassstab(FT, Breite, Hoehe);
   Dok.Schriftartsetzen(QP, 1);
   QP.SetTextAlign(1);
@@ -92,7 +92,7 @@ void FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& 
   SkalierteZeichnung z(Dok, QP, S);
   const float cy = (PosY + Hoehe / 2) / z.S();
   FertigteilSeite(Dok, QP, FT, (PosX + 0.925f * Breite) / z.S() - FT.GetAbstand() - FT.GetDicke(),
-                  cy, Plan);
+                  cy, Plan, Haenger);
   FertigteilFront(Dok, QP, FT, (PosX + 0.4f * Breite) / z.S(), cy, Plan);
 }
 
@@ -135,9 +135,11 @@ void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
 
   // Part symbols in dark blue.
   QP.SetLineColor(0, 0, 0.6);
-  const float Y1 = FT.PKH1().GetPosY();
-  PKH_Front(Dok, QP, FT.PKH1(), vx(FT.PKH1()), vy(FT.PKH1()), H / 2 + Y1, Plan);
-  PKH_Front(Dok, QP, FT.PKH2(), vx(FT.PKH2()), vy(FT.PKH2()), H / 2 + Y1, Plan);
+  // Each hanger with its own height above the bottom edge (the two may
+  // stand at heights of their own).
+  for (const THaengezuganker* h : {&FT.PKH1(), &FT.PKH2()}) {
+    PKH_Front(Dok, QP, *h, vx(*h), vy(*h), H / 2 + h->GetPosY(), Plan);
+  }
   for (const auto& [a, b] : {std::pair<const TBauteil*, const TBauteil*>{&FT.DZo1(), &FT.DZo2()},
                              std::pair<const TBauteil*, const TBauteil*>{&FT.DZu1(), &FT.DZu2()}}) {
     PaarZeichnen<TDruckZugAnker>(
@@ -266,12 +268,17 @@ void FertigteilQuerschnitt(PdfWriter& QP, const TFertigteil& FT, float PosX, flo
 }
 
 void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
-                     float PosY, bool Plan) {
+                     float PosY, bool Plan, int32_t Haenger) {
   const float x0 = PosX, cy = PosY;
   const float d = FT.GetDicke(), H = FT.GetHoehe();
   const float xi = x0 + d, xw = xi + FT.GetAbstand();
   const float yt = cy - H / 2, yb = cy + H / 2;
-  const THaengezuganker& H1 = FT.PKH1();
+  // The hanger the sheet's table proves: its height, its support and its
+  // callout, and the companion parts of its side, so that a panel and its
+  // mirror image draw the same section.
+  const THaengezuganker& H1 = Haenger == 1 ? FT.PKH2() : FT.PKH1();
+  const TBauteil& oben1 = Haenger == 1 ? FT.DZo2() : FT.DZo1();
+  const TBauteil& unten1 = Haenger == 1 ? FT.DZu2() : FT.DZu1();
   const float Y1 = H1.GetPosY(), h1 = H1.GetHoehe();
   const float yh = cy - Y1 - h1;  // top of the hanger
   auto P = [&](float mm) { return Papier(Dok, mm); };
@@ -286,8 +293,8 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
     bool kante = true;
     if (Contains(H1.GetAnkerTyp(true), "A")) {
       oben = yh;
-    } else if (Contains(FT.DZo1().GetAnkerTyp(true), "ZH")) {
-      oben = cy - FT.DZo1().GetPosY();
+    } else if (Contains(oben1.GetAnkerTyp(true), "ZH")) {
+      oben = cy - oben1.GetPosY();
     } else {
       kante = false;
     }
@@ -300,7 +307,7 @@ void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ
 
   QP.SetLineColor(0, 0, 0.6);
   PKH_Seite(Dok, QP, H1, xi, cy, H / 2 + Y1, Plan);
-  for (const TBauteil* b : {&FT.DZo1(), &FT.DZu1()}) {
+  for (const TBauteil* b : {&oben1, &unten1}) {
     const float y = cy - b->GetPosY();
     if (const auto* t = dynamic_cast<const TDruckZugAnker*>(b)) {
       DZA_Seite(Dok, QP, *t, xi, cy, Plan);

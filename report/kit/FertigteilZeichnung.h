@@ -34,20 +34,25 @@
 // Both views into the box (PosX, PosY, Breite, Hoehe), page mm; Plan false the
 // statics front view, true the interior view of the installation plan. The
 // statics page passes (20, 29, 170, 90), the installation plan (20, 35, 170,
-// 90). Leaves Dok.Skalieren 1 and the writer's scale reset.
+// 90). The section draws hanger `Haenger` (0 PKH1, 1 PKH2): both pages pass
+// the one the statics sheet's table proves (TPKHErgebnis::HaengerMassgebend),
+// so that a panel and its mirror image draw the same hanger. Leaves
+// Dok.Skalieren 1 and the writer's scale reset.
 void FertigteilZeichnung(TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
-                         float PosY, float Breite, float Hoehe, bool Plan);
+                         float PosY, float Breite, float Hoehe, bool Plan, int32_t Haenger = 0);
 // The scale FertigteilZeichnung uses for that box (page mm per model mm).
 float FertigteilMassstab(const TFertigteilHZ& FT, float Breite, float Hoehe);
 // Front (Plan false) or interior view with the panel centre at (PosX, PosY),
 // drawing units.
 void FertigteilFront(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
                      float PosY, bool Plan);
-// Section with the panel's outer face at x = PosX and its centre at y = PosY,
+// Section through hanger `Haenger` (0 PKH1, 1 PKH2: its height, its support
+// and its callout, the detail name or, in the plan, the built-in part's
+// name) with the panel's outer face at x = PosX and its centre at y = PosY,
 // drawing units; the supporting wall's face lies at PosX + thickness + wall
 // distance.
 void FertigteilSeite(const TPdfDokument& Dok, PdfWriter& QP, const TFertigteilHZ& FT, float PosX,
-                     float PosY, bool Plan);
+                     float PosY, bool Plan, int32_t Haenger = 0);
 // The panel's body in section with its outer face at x = PosX and its centre
 // at y = PosY, drawing units: the concrete grey, thickenings as boxes on their
 // face, openings as their edges dashed across the section, brick tiles on the

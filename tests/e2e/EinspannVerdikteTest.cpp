@@ -64,6 +64,7 @@
 #include "report/ej/PKEBericht.h"
 #include "report/ej/PKEZusammenfassung.h"
 #include "tests/e2e/E2EHilfen.h"
+#include "tests/e2e/EinspannSpiegelVergleich.h"
 #include "tests/e2e/MarkenPruefung.h"
 #include "tests/support/TestSupport.h"
 
@@ -746,36 +747,6 @@ TEST_F(EinspannVerdikteTest, FieldsAndLightsABoundColoursNameIt) {
   }
 }
 
-// A panel's file block as its mirror image: the anchor sections in reverse
-// order, each at −PosX, and every form at −X. The same panel seen from the
-// other side: every verdict must be the same.
-std::vector<std::string> Spiegelbild(const std::vector<std::string>& block) {
-  std::vector<std::string> kopf;
-  std::vector<std::vector<std::string>> anker;
-  for (const std::string& z : block) {
-    if (z.rfind("$PKE", 0) == 0) {
-      anker.emplace_back();
-    }
-    (anker.empty() ? kopf : anker.back()).push_back(z);
-  }
-  // The number with the other sign, as written.
-  const auto negiert = [](const std::string& z) -> std::string {
-    if (z.empty() || z == "0") return z;
-    return z[0] == '-' ? z.substr(1) : "-" + z;
-  };
-  for (std::size_t i = 0; i + 1 < kopf.size(); ++i) {
-    if (kopf[i] == "$Form") kopf[i + 1] = negiert(kopf[i + 1]);
-  }
-  std::reverse(anker.begin(), anker.end());
-  for (std::size_t i = 0; i < anker.size(); ++i) {
-    anker[i][0] = "$PKE" + std::to_string(i);
-    // The section's marker, the part's key, then PosX.
-    if (anker[i].size() > 2) anker[i][2] = negiert(anker[i][2]);
-    kopf.insert(kopf.end(), anker[i].begin(), anker[i].end());
-  }
-  return kopf;
-}
-
 // The anchors differ in what each brings of its own (designation, length,
 // cover, bars): the page then names the anchor whose values it shows.
 bool AnkerVerschieden(const TFertigteilEJ& p) {
@@ -925,7 +896,8 @@ TEST_F(EinspannVerdikteTest, GoldenPanelOnThreeAnchorsReadsAsItsMirrorImage) {
   ASSERT_EQ(b3->PKE.size(), 3u);
   karvelo::Dokument d;
   d.FE.Objekte.clear();
-  for (const auto& block : {b3->SpeicherText(), Spiegelbild(b3->SpeicherText())}) {
+  for (const auto& block :
+       {b3->SpeicherText(), karvelo::test::EinspannSpiegelbild(b3->SpeicherText())}) {
     auto p = std::make_unique<TFertigteilEJ>();
     p->Laden(block);
     p->PlattenName = d.FE.Objekte.empty() ? "Brüstung 3" : "Brüstung 3 gespiegelt";
@@ -1260,8 +1232,9 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   // Panels on more than two anchors, and panels whose anchors stand at
   // different heights.
   int32_t mehrAnker = 0, hoehen = 0;
-  // Panels with two anchors at one outermost place.
-  int32_t gleichAussen = 0;
+  // Panels with two anchors at one outermost place, and the other orders
+  // of anchors at one place compared.
+  int32_t gleichAussen = 0, folgen = 0;
   // Anchors checked for the wind from below where the anchors disagree, and
   // of them those whose largest utilisation is the same with it and
   // without it while others differ.
@@ -1278,7 +1251,12 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
     d.FE.Objekte.clear();
     s.FE.Objekte.clear();
     for (const std::vector<std::string>& block : ZufallsPlatten(seed)) {
-      for (auto [dok, b] : {std::pair{&d, block}, std::pair{&s, Spiegelbild(block)}}) {
+      // The page rows, the edits, the bound labels and the drawing against
+      // the mirror image and every order of anchors at one place.
+      folgen += karvelo::test::EinspannSpiegelVergleichen(
+          block, karvelo::test::EinspannSpiegelbild(block));
+      for (auto [dok, b] :
+           {std::pair{&d, block}, std::pair{&s, karvelo::test::EinspannSpiegelbild(block)}}) {
         auto p = std::make_unique<TFertigteilEJ>();
         p->Laden(b);
         p->Drucken = true;
@@ -1502,6 +1480,7 @@ TEST_F(EinspannVerdikteTest, PageSheetAndSummaryAgreeAtEveryPanelOfRandomLayouts
   EXPECT_GT(mehrAnker, 0);
   EXPECT_GT(hoehen, 0);
   EXPECT_GT(gleichAussen, 0);
+  EXPECT_GT(folgen, 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 // right parts swapped, positions mirrored, read from a file too) get the
 // same verdict at every place on every surface, the same lists with the
 // same printed values (names, wall distances, hanger heights), the same
-// numbered proofs and as many pages of their statics sheet; some panels give each hanger of their
+// numbered proofs, the same sections on the statics page and the
+// installation plan (the hanger the sheet proves, whichever side it stands
+// on) and as many pages of their statics sheet; some panels give each hanger of their
 // pair a hand-entered height of its own, which the survey lists and a detail sheet draws, and some
 // unsymmetric ones each support a load typed of its own. A numbered proof never passes where a
 // check of its part fails that the verdict of the part's place counts: its pages then carry a
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -52,6 +55,8 @@
 #include "report/hz/PKHKontext.h"
 #include "report/hz/PKHListen.h"
 #include "report/hz/PKHNachweise.h"
+#include "report/kit/FertigteilZeichnung.h"
+#include "report/kit/Zeichenkit.h"
 #include "tests/e2e/HZVerdiktLesen.h"
 #include "tests/support/TestSupport.h"
 
@@ -445,7 +450,32 @@ struct Verdikte {
   std::map<std::string, std::vector<std::string>> Listen;
   std::vector<std::vector<std::string>> Nachweise;
   std::string Maengel;  // the bounds the panel breaks, for the trace
+  // The section of the statics page and of the installation plan, each
+  // operation with its text and coordinates: it draws the hanger the
+  // sheet's table proves.
+  std::vector<std::string> Schnitt;
 };
+
+// The panel's section as both pages draw it, through the hanger the
+// statics sheet proves, at one scale and place.
+std::vector<std::string> Schnitte(const TFertigteilHZ& p, const TPKHErgebnis& e) {
+  std::vector<std::string> r;
+  const auto mm = [](double v) { return std::to_string(std::lround(v * 1000)); };
+  for (const bool plan : {false, true}) {
+    karvelo::PdfWriter qp;
+    TPdfDokument dok;
+    dok.DokumentBeginnen(qp);
+    {
+      SkalierteZeichnung z(dok, qp, 0.05f);
+      FertigteilSeite(dok, qp, p, 1000, 1500, plan, e.HaengerMassgebend);
+    }
+    for (const karvelo::PdfOp& op : qp.Page(1).ops) {
+      r.push_back(std::to_string(static_cast<int>(op.kind)) + " " + op.text + " " + mm(op.x) + " " +
+                  mm(op.y) + " " + mm(op.x2) + " " + mm(op.y2) + " " + mm(op.w) + " " + mm(op.h));
+    }
+  }
+  return r;
+}
 
 // The model, the page and the report of one panel agree; returns what they
 // say. `faellt`, `haelt` count the places.
@@ -526,6 +556,7 @@ Verdikte Pruefen(const TFertigteilHZ& p, const karvelo::test::HZPlatteGelesen& b
   NachweiseWieVerdikt(p, r.Nachweise);
   for (const TBaumangel& m : e.Baumaengel)
     r.Maengel += m.Beschreibung().Text(karvelo::kDeutsch) + "; ";
+  r.Schnitt = Schnitte(p, e);
   return r;
 }
 
@@ -548,6 +579,8 @@ void GleichGespiegelt(const Verdikte& a, const Verdikte& b) {
   EXPECT_EQ(kreuzeA, kreuzeB);
   // The statics sheet takes as many continuation pages either way.
   EXPECT_EQ(a.Bericht.Seiten, b.Bericht.Seiten);
+  // Both pages' sections draw the same hanger with the same callout.
+  EXPECT_TRUE(a.Schnitt == b.Schnitt) << "the sections differ";
   for (const auto& [name, liste] : a.Listen) EXPECT_EQ(liste, b.Listen.at(name)) << name;
   // The numbered proofs print the parts that govern them, on either side.
   ASSERT_EQ(a.Nachweise.size(), b.Nachweise.size());

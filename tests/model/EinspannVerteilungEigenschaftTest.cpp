@@ -16,6 +16,13 @@
 //   gravity lies between the outer anchors, and beyond one the other side
 //   is pulled (a negative share).
 //
+// - the size edits by where the anchors stand: a smaller height and a new
+//   width leave every anchor of the panel, of its mirror image and of any
+//   other order of the list at the same place to the last digit; the
+//   anchors stand at heights of their own, anchors at one outermost place
+//   too, and every anchor at an outermost place goes to mid-height as one
+//   that carries.
+//
 // The suite runs one seed of 2,000 layouts; KARVELO_EJ_VERTEILUNG_SEEDS
 // sets others (a range, a list, or both: `1-50`, `7,111`).
 
@@ -24,10 +31,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/panel/FertigteilEJ.h"
@@ -44,6 +53,7 @@ struct Form {
 struct Lage {
   float B = 3000;
   std::vector<float> x;  // the anchors' PosX in the order of the list
+  std::vector<float> y;  // their PosY (−200 where not given)
   std::vector<Form> formen;
 };
 
@@ -61,7 +71,7 @@ std::unique_ptr<TFertigteilEJ> Platte(const Lage& l, bool spiegel, std::vector<s
   for (std::size_t i = 0; i < folge.size(); ++i) {
     const float x = l.x[folge[i]];
     p->PKE[i]->SetPosX(spiegel ? -x : x);
-    p->PKE[i]->SetPosY(-200);
+    p->PKE[i]->SetPosY(folge[i] < l.y.size() ? l.y[folge[i]] : -200.0f);
     p->PKE[i]->SetLuftschicht(p->GetAbstand());
   }
   for (const Form& f : l.formen) {
@@ -71,11 +81,11 @@ std::unique_ptr<TFertigteilEJ> Platte(const Lage& l, bool spiegel, std::vector<s
   return p;
 }
 
-// The design loads an anchor is checked with, for a handrail load of each
-// sign: every one of them, as the checks read them.
-std::vector<float> Lasten(TFertigteilEJ& p) {
+// The design loads anchor `i` of the list is checked with, for a handrail
+// load of each sign: every one of them, as the checks read them.
+std::vector<float> Lasten(TFertigteilEJ& p, std::size_t i) {
   std::vector<float> r;
-  const TEinspannAnker& a = *p.PKE.front();
+  const TEinspannAnker& a = *p.PKE[i];
   for (const float q : {1.0f, -1.0f}) {
     p.SetHolmLast(q);
     for (const float v : {p.Get_N_WSd(a), p.Get_N_WDd(a), p.Get_N_qd(a), p.Get_V_ZGd(),
@@ -85,6 +95,23 @@ std::vector<float> Lasten(TFertigteilEJ& p) {
     }
   }
   p.SetHolmLast(1);
+  return r;
+}
+
+// Every anchor's place (PosX, PosY) after a size edit `edit`, in the order
+// of the layout's anchors: `folge` as Platte took it, `spiegel` with PosX
+// negated back.
+template <class F>
+std::vector<std::pair<float, float>> NachEdit(const TFertigteilEJ& p, bool spiegel,
+                                              std::vector<std::size_t> folge, F&& edit) {
+  auto k = p.Clone();
+  edit(*k);
+  if (spiegel) std::reverse(folge.begin(), folge.end());
+  std::vector<std::pair<float, float>> r(folge.size());
+  for (std::size_t i = 0; i < folge.size(); ++i) {
+    const float x = k->PKE[i]->GetPosX();
+    r[folge[i]] = {spiegel ? -x : x, k->PKE[i]->GetPosY()};
+  }
   return r;
 }
 
@@ -129,6 +156,10 @@ TEST_F(EinspannVerteilungEigenschaftTest,
         l.x[i] = wo == 0 ? l.x.front() : wo == 1 ? l.x.back() : l.x[i + 1];
         std::sort(l.x.begin(), l.x.end(), std::greater<>());
       }
+      // Heights of their own now and then (a file can give them).
+      if (ganz(0, 1) == 0) {
+        for (std::size_t i = 0; i < l.x.size(); ++i) l.y.push_back(gleich(-450, 350));
+      }
       for (int32_t f = ganz(0, 3); f > 0; --f) {
         // Openings (thickness 0) and thickenings.
         l.formen.push_back({gleich(-l.B / 2 + 300, l.B / 2 - 300), gleich(-300, 300),
@@ -138,21 +169,47 @@ TEST_F(EinspannVerteilungEigenschaftTest,
       std::vector<std::size_t> folge(l.x.size());
       std::iota(folge.begin(), folge.end(), 0);
       auto p = Platte(l, false, folge);
-      const std::vector<float> soll = Lasten(*p);
+      // The layout's first anchor, wherever each list holds it.
+      const std::vector<float> soll = Lasten(*p, 0);
       const std::vector<float> anteile = p->Anker_LastVerteilung(1, 0);
       // The mirror image and a shuffled list: the same shares per anchor,
       // the same design loads.
       auto m = Platte(l, true, folge);
       const std::vector<float> gespiegelt = m->Anker_LastVerteilung(1, 0);
       EXPECT_TRUE(std::equal(anteile.begin(), anteile.end(), gespiegelt.rbegin()));
-      EXPECT_EQ(Lasten(*m), soll);
+      EXPECT_EQ(Lasten(*m, l.x.size() - 1), soll);
       std::shuffle(folge.begin(), folge.end(), zufall);
       auto g = Platte(l, false, folge);
       const std::vector<float> gemischt = g->Anker_LastVerteilung(1, 0);
       for (std::size_t i = 0; i < folge.size(); ++i) {
         EXPECT_EQ(gemischt[i], anteile[folge[i]]) << i;
       }
-      EXPECT_EQ(Lasten(*g), soll);
+      EXPECT_EQ(Lasten(*g, static_cast<std::size_t>(std::find(folge.begin(), folge.end(), 0u) -
+                                                    folge.begin())),
+                soll);
+      // The size edits: every anchor at the same place in every order and
+      // in the mirror image.
+      std::vector<std::size_t> gerade(l.x.size());
+      std::iota(gerade.begin(), gerade.end(), 0);
+      const float h = gleich(300, 990), b = gleich(1500, 6000);
+      const auto hoehe = [h](TFertigteilEJ& q) { q.SetHoehe(h); };
+      const auto breite = [b](TFertigteilEJ& q) { q.SetBreite(b); };
+      for (const auto& [name, edit] :
+           {std::pair<const char*, std::function<void(TFertigteilEJ&)>>{"height", hoehe},
+            {"width", breite}}) {
+        SCOPED_TRACE(name);
+        const auto plaetze = NachEdit(*p, false, gerade, edit);
+        EXPECT_EQ(NachEdit(*m, true, gerade, edit), plaetze);
+        EXPECT_EQ(NachEdit(*g, false, folge, edit), plaetze);
+      }
+      // Every anchor at an outermost place carries: at mid-height after the
+      // smaller height, as in each order.
+      const auto plaetze = NachEdit(*p, false, gerade, hoehe);
+      for (std::size_t i = 0; i < l.x.size(); ++i) {
+        if (l.x[i] == l.x.front() || l.x[i] == l.x.back()) {
+          EXPECT_EQ(plaetze[i].second, 0) << i;
+        }
+      }
       // Anchors at one place carry alike, whichever stands first.
       for (std::size_t i = 0; i + 1 < l.x.size(); ++i) {
         if (l.x[i] != l.x[i + 1]) continue;

@@ -441,6 +441,58 @@ TEST_F(ErgebnisTest, HangerPairUtilisationsTakeEachPartsOwnPermissibleValue) {
   EXPECT_TRUE(std::isnan(PKH_Ergebnis(p).PaarAuslastung[0].Druck));
 }
 
+// Two hangers alike that carry alike: the side whose companion parts
+// differ is the one the sheet proves and its section draws, in a panel and
+// in its mirror image alike (the tie once fell to PKH1 whatever stood
+// beside it, and the section drew PKH1 with the other side's parts).
+TEST_F(ErgebnisTest, TiedHangersAreToldApartByThePartsOfTheirSides) {
+  std::vector<int32_t> gewaehlt;
+  for (const int32_t seite : {0, 1}) {
+    SCOPED_TRACE(seite);
+    TFertigteilHZ p;
+    p.BauteileInit("DS", "H1", "VD");
+    p.Neuberechnen();
+    TBauteil& unten = seite == 0 ? p.DZu1() : p.DZu2();
+    unten.DetailName = "VD9";
+    const TPKHErgebnis r = PKH_Ergebnis(p);
+    ASSERT_EQ(r.Haenger[0].Auslastung, r.Haenger[1].Auslastung);
+    gewaehlt.push_back(r.HaengerMassgebend);
+  }
+  // The same side both times: PKH1 in the panel, PKH2 in its mirror image.
+  EXPECT_EQ(gewaehlt[0], 1 - gewaehlt[1]);
+}
+
+// Three anchors, the outer two alike and both with the larger share, the
+// centre of gravity in the middle: the governing one is told by where its
+// neighbours stand, so that a panel (1000 / 400 / -1000) and its mirror
+// image (1000 / -400 / -1000) name the same anchor; the tie once fell to
+// the first of the list.
+TEST_F(ErgebnisTest, RestraintAnchorsAlikeAtOneDistanceGovernByTheirNeighbours) {
+  std::vector<int32_t> massgebend;
+  for (const float mitte : {400.0f, -400.0f}) {
+    SCOPED_TRACE(mitte);
+    TFertigteilEJ p;
+    p.SetHolmLast(1);
+    p.PKE.insert(p.PKE.begin() + 1, std::make_unique<TEinspannAnker>());
+    const float x[3] = {1000, mitte, -1000};
+    for (std::size_t i = 0; i < 3; ++i) {
+      p.PKE[i]->SetPosX(x[i]);
+      p.PKE[i]->SetPosY(-200);
+      p.PKE[i]->SetLuftschicht(p.GetAbstand());
+    }
+    // The middle one stronger: it governs nothing, but the anchors differ.
+    p.PKE[1]->SetLaststufe(p.PKE[0]->GetLaststufe() + 2);
+    p.Neuberechnen();
+    const TPKEErgebnis r = PKE_Ergebnis(p);
+    ASSERT_TRUE(r.AnkerUngleich);
+    ASSERT_EQ(p.Auslastungen(*p.PKE[0], p.Auswerten(*p.PKE[0])),
+              p.Auslastungen(*p.PKE[2], p.Auswerten(*p.PKE[2])));
+    ASSERT_NE(r.MassgebenderAnker, 1);
+    massgebend.push_back(r.MassgebenderAnker);
+  }
+  EXPECT_EQ(massgebend[0], 2 - massgebend[1]);
+}
+
 TEST_F(ErgebnisTest, HangerDowelSleeves) {
   TFertigteilHZ p;
   p.BauteileInit("DS", "H1", "VD");

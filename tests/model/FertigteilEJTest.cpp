@@ -316,6 +316,118 @@ TEST_F(FertigteilEJTest, NoteSaysWhatTheLargerShareIsAgainstARigidPanel) {
   EXPECT_EQ(zwei.Hinweistext(100).Text(karvelo::kDeutsch).find("starren"), std::string::npos);
 }
 
+// Without an anchor between the outer ones (761 / 761 / −843 mm: two at
+// one outermost place) the note does not say that a further anchor between
+// them relieves nothing; with one there (761 / 0 / −843) it does.
+TEST_F(FertigteilEJTest, NoteNamesTheAnchorBetweenTheOuterOnesOnlyWhereOneStandsThere) {
+  for (const float mitte : {761.0f, 0.0f}) {
+    SCOPED_TRACE(mitte);
+    TFertigteilEJ p;
+    p.PKE.insert(p.PKE.begin() + 1, std::make_unique<TEinspannAnker>());
+    const float x[3] = {761, mitte, -843};
+    for (std::size_t i = 0; i < 3; ++i) {
+      p.PKE[i]->SetPosX(x[i]);
+      p.PKE[i]->SetPosY(-200);
+      p.PKE[i]->SetLuftschicht(p.GetAbstand());
+    }
+    p.Neuberechnen();
+    const std::string de = p.Hinweistext(100).Text(karvelo::kDeutsch);
+    const std::string en = p.Hinweistext(100).Text(karvelo::kEnglisch);
+    const bool zwischen = mitte == 0;
+    EXPECT_EQ(de.find("entlastet sie nicht") != std::string::npos, zwischen) << de;
+    EXPECT_EQ(en.find("does not relieve them") != std::string::npos, zwischen) << en;
+    if (!zwischen) {
+      EXPECT_NE(de.find("-Fache des größten Anteils einer starren Platte auf gleich steifen "
+                        "Ankern."),
+                std::string::npos)
+          << de;
+      EXPECT_NE(en.find(" times the largest share of a rigid panel on equally stiff anchors."),
+                std::string::npos)
+          << en;
+    }
+  }
+}
+
+// A smaller height moves every anchor at an outermost X to mid-height, as
+// it carries, whatever the list's order: the five anchors 2599 mm twice,
+// 845 and −2565 twice at heights of their own ended at −134 / 0 / −31 / 0 /
+// −31 in one order and −103 / 0 / 0 / 62 / 0 in another (std::minmax_element
+// picked one anchor of each place by its place in the list).
+TEST_F(FertigteilEJTest, SmallerHeightMovesEveryAnchorAtAnOutermostPlaceWhateverTheOrder) {
+  struct Anker {
+    float x, y;
+  };
+  const std::vector<Anker> anker = {
+      {2599, -150}, {2599, 60}, {845, -120}, {-2565, 30}, {-2565, -240}};
+  std::vector<std::size_t> folge = {0, 1, 2, 3, 4};
+  std::vector<float> soll;
+  int32_t folgen = 0;
+  do {
+    // The file's order (decreasing X), the anchors at one place either way.
+    if (anker[folge[0]].x != 2599 || anker[folge[1]].x != 2599 || anker[folge[2]].x != 845) {
+      continue;
+    }
+    SCOPED_TRACE(std::to_string(folge[0]) + std::to_string(folge[1]) + " " +
+                 std::to_string(folge[3]) + std::to_string(folge[4]));
+    TFertigteilEJ p;
+    p.SetBreite(6000);
+    p.SetHoehe(1600);
+    p.PKE.clear();
+    for (const std::size_t i : folge) {
+      auto a = std::make_unique<TEinspannAnker>();
+      a->SetPosX(anker[i].x);
+      a->SetPosY(anker[i].y);
+      p.PKE.push_back(std::move(a));
+    }
+    p.SetHoehe(1220);
+    std::vector<float> y(anker.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) y[folge[k]] = p.PKE[k]->GetPosY();
+    // The outer four at mid-height; the middle one keeps its height against
+    // the middle of the sides' mean heights: −120 − (−45 − 105) / 2.
+    EXPECT_EQ(y[0], 0);
+    EXPECT_EQ(y[1], 0);
+    EXPECT_EQ(y[3], 0);
+    EXPECT_EQ(y[4], 0);
+    EXPECT_FLOAT_EQ(y[2], -120 - (-45.0f - 105.0f) / 2);
+    if (soll.empty()) soll = y;
+    EXPECT_EQ(y, soll);
+    ++folgen;
+  } while (std::next_permutation(folge.begin(), folge.end()));
+  EXPECT_EQ(folgen, 4);
+}
+
+// A new width puts every anchor at an outermost place exactly at its
+// edge's place, whichever of them the list holds first: of two anchors at
+// one outermost place the one std::minmax_element did not pick moved by its
+// share of the way between the outer two, a float's last bit off the edge.
+TEST_F(FertigteilEJTest, NewWidthPutsEveryAnchorAtAnOutermostPlaceExactlyAtItsEdge) {
+  struct Fall {
+    std::vector<float> x;
+    float breite;
+  };
+  // Layouts whose share comes out a last bit off 1 on one side.
+  const Fall faelle[] = {{{459.8f, 459.8f, 100, -2138.5f}, 3831.6f},
+                         {{842.8f, 100, -276.6f, -276.6f}, 3904.8f},
+                         {{589.9f, 589.9f, -300, -2697.9f, -2697.9f}, 5133.2f},
+                         {{1355.1f, 1355.1f, 90, -251.2f, -251.2f}, 1653.7f}};
+  for (const auto& [x, breite] : faelle) {
+    SCOPED_TRACE(std::to_string(x.front()) + " " + std::to_string(breite));
+    TFertigteilEJ p;
+    p.SetBreite(6000);
+    while (p.PKE.size() < x.size()) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    for (std::size_t i = 0; i < x.size(); ++i) p.PKE[i]->SetPosX(x[i]);
+    p.SetBreite(breite);
+    const float rand = p.GetBreite() / 2 - p.GetBreite() / 5;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (x[i] == x.front()) {
+        EXPECT_EQ(p.PKE[i]->GetPosX(), rand) << i;
+      } else if (x[i] == x.back()) {
+        EXPECT_EQ(p.PKE[i]->GetPosX(), -rand) << i;
+      }
+    }
+  }
+}
+
 // Two anchors at one PosX give the lever rule nothing to divide by: every
 // load stays a number, each of the two taking the whole load.
 TEST_F(FertigteilEJTest, AnchorsAtOnePlaceKeepTheLoadsFinite) {

@@ -16,6 +16,7 @@
 #include "core/Hilfsfunktionen.h"
 #include "core/Sprache.h"
 #include "core/Text.h"
+#include "core/Textsprache.h"
 #include "document/Familie.h"
 #include "model/panel/EJErgebnis.h"
 #include "model/panel/FertigteilEJ.h"
@@ -480,6 +481,97 @@ TEST_F(PKE_OberflaecheTest, AnchorPositionsKeepTheCentreOfGravityBetweenThem) {
     EXPECT_FLOAT_EQ(p.PKE[1 - f.anker]->GetPosX(), f.anker == 0 ? -900 : 900);
     EXPECT_EQ(Gezeigt(u, f.edit), Runden((1500 - std::fabs(f.x)) / 10, 1));
   }
+}
+
+// On three anchors the rows "Anker links" and "Anker rechts" show and edit
+// the first and the last of the list, the outermost anchors (the list runs
+// in decreasing X): on 900 / 300 / −900 "Anker rechts" read 180,0 cm (the
+// middle anchor) and typing 50 cm moved the middle anchor past the right
+// one without a word. A typed position past the neighbour is named.
+TEST_F(PKE_OberflaecheTest, AnchorRowsOnThreeAnchorsEditTheOutermostAndNameAPlacePastTheNeighbour) {
+  const auto drei = [this](float mitte) -> TFertigteilEJ& {
+    TFertigteilEJ& p = P();
+    while (p.PKE.size() < 3) p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    p.PKE[0]->SetPosX(900);
+    p.PKE[1]->SetPosX(mitte);
+    p.PKE[2]->SetPosX(-900);
+    for (auto& a : p.PKE) a->SetPosY(-200);
+    p.Neuberechnen();
+    return p;
+  };
+  {
+    TFertigteilEJ& p = drei(300);
+    const TSeitenAnsicht a = karvelo::PKE_AnkerNeuAnsicht(p, "Sonderlänge");
+    EXPECT_EQ(Text(a, "TE_PKE_AnkerPos1"), "60,0");
+    EXPECT_EQ(Text(a, "TE_PKE_AnkerPos3"), "60,0");
+    const TUebernahme u = Eingeben("TE_PKE_AnkerPos3", "50");
+    EXPECT_FLOAT_EQ(p.PKE[2]->GetPosX(), -1000);
+    EXPECT_FLOAT_EQ(p.PKE[1]->GetPosX(), 300);
+    EXPECT_EQ(Gezeigt(u, "TE_PKE_AnkerPos3"), "50,0");
+    EXPECT_EQ(u.Meldung, "");
+    // The field's colour is the last anchor's: its side edge.
+    p.PKE[2]->SetPosX(-1450);
+    const TPKEErgebnis r = Ergebnis(p);
+    EXPECT_TRUE(r.Anker1_X);
+    EXPECT_FALSE(r.Anker2_X);
+  }
+  {
+    // Past the neighbour: anchor 3 at 130 cm from the right edge (−200)
+    // beyond anchor 2 at −300; the centre of gravity stays between them.
+    TFertigteilEJ& p = drei(-300);
+    const TUebernahme u = Eingeben("TE_PKE_AnkerPos3", "130");
+    EXPECT_FLOAT_EQ(p.PKE[2]->GetPosX(), -200);
+    EXPECT_EQ(u.Meldung,
+              "Einspannanker 3 steht damit 130,0 cm vom rechten Rand und ist an Einspannanker 2 "
+              "(120,0 cm vom rechten Rand) vorbei: ihr Abstand gilt mit vertauschten Seiten.");
+    // And the left one past its neighbour, in English.
+    TFertigteilEJ& q = drei(300);
+    karvelo::SprachBereich englisch(karvelo::kEnglisch);
+    const TUebernahme v = Eingeben("TE_PKE_AnkerPos1", "130");
+    EXPECT_FLOAT_EQ(q.PKE[0]->GetPosX(), 200);
+    EXPECT_EQ(v.Meldung,
+              "Restraint anchor 1 now stands 130,0 cm from the left edge, past restraint anchor 2 "
+              "(120,0 cm from the left edge): their spacing counts with swapped sides.");
+  }
+}
+
+// A position row names the bounds of its anchors from its own edge inward,
+// so that the right row of a panel and the left row of its mirror image
+// read alike: with two anchors at the right-hand place and a third 300 mm
+// beside them, "Anker rechts" listed the spacing 300 mm (Anker 2/3) before
+// the 0 mm of the two at its place (Anker 3/4), the mirror image's "Anker
+// links" the other way round.
+TEST_F(PKE_OberflaecheTest, APositionRowNamesItsBoundsFromItsOwnEdgeInward) {
+  const auto platte = [](const std::vector<float>& x) {
+    auto p = std::make_unique<TFertigteilEJ>();
+    while (p->PKE.size() < x.size()) p->PKE.push_back(std::make_unique<TEinspannAnker>());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      p->PKE[i]->SetPosX(x[i]);
+      p->PKE[i]->SetPosY(-200);
+      p->PKE[i]->SetLuftschicht(p->GetAbstand());
+    }
+    p->Neuberechnen();
+    return p;
+  };
+  const auto tipp = [](const TFertigteilEJ& p, const std::string& feld) {
+    const TSeitenAnsicht a = karvelo::PKE_Ansicht(PKE_Ergebnis(p));
+    const auto it = a.Tipps.find(feld);
+    return it == a.Tipps.end() ? std::string() : it->second;
+  };
+  const auto p = platte({1000, -500, -800, -800});
+  const auto m = platte({800, 800, 500, -1000});
+  for (const auto& [q, feld] :
+       {std::pair{p.get(), "TE_PKE_AnkerPos3"}, std::pair{m.get(), "TE_PKE_AnkerPos1"}}) {
+    SCOPED_TRACE(feld);
+    const std::string t = tipp(*q, feld);
+    const std::size_t null = t.find(": 0 mm < 380 mm");
+    const std::size_t drei = t.find(": 300 mm < 380 mm");
+    ASSERT_NE(null, std::string::npos) << t;
+    ASSERT_NE(drei, std::string::npos) << t;
+    EXPECT_LT(null, drei) << t;
+  }
+  // Each anchor's row of the other side names neither spacing at its place.
+  EXPECT_EQ(tipp(*p, "TE_PKE_AnkerPos1").find(": 0 mm"), std::string::npos);
 }
 
 // The height moves both anchors and the load point of the handrail load

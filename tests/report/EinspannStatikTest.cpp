@@ -359,7 +359,7 @@ TEST_F(EinspannStatikTest, EverySheetAndDrawingStaysInsideThePageFrame) {
     dok.DokumentBeginnen(qp);
     PKE_DokumentEinrichten(dok);
     PKE_PlattenStatik(dok, qp, p, PKE_Ergebnis(p));
-    PKE_FertigteilZeichnung(dok, qp, p, 20, 35, 170, 90, false);
+    PKE_FertigteilZeichnung(dok, qp, p, 0, 20, 35, 170, 90, false);
     EXPECT_EQ(dok.Skalieren, 1.0f);
     EXPECT_EQ(qp.Scale(), 1.0);
     EXPECT_EQ(qp.DroppedOps(), 0);
@@ -390,8 +390,8 @@ TEST_F(EinspannStatikTest, EverySheetAndDrawingStaysInsideThePageFrame) {
 
 class PKEZeichnungTest : public EinspannStatikTest {
  protected:
-  const PdfPage& Zeichnen(const TFertigteilEJ& p, float PosY = 35) {
-    PKE_FertigteilZeichnung(dok_, qp_, p, 20, PosY, 170, 90, false);
+  const PdfPage& Zeichnen(const TFertigteilEJ& p, float PosY = 35, std::size_t Gezeichnet = 0) {
+    PKE_FertigteilZeichnung(dok_, qp_, p, Gezeichnet, 20, PosY, 170, 90, false);
     return qp_.Page(1);
   }
 };
@@ -425,6 +425,54 @@ TEST_F(PKEZeichnungTest, ScaleFitsWidthAndHeightWithTheRailingAndIsAtMost007) {
   EXPECT_NEAR(platte->x, 20 + 17, 1e-3);
 }
 
+// The drawing shows the part the sheet proves: the section through the
+// governing anchor (its length sets the scale), named where the anchors
+// differ; the width chains from the outermost anchors wherever they stand
+// in the list; each callout names the details of its side's anchors. The
+// sketch drew the first listed anchor: both callouts with its detail name,
+// the chains from the first two listed anchors.
+TEST_F(PKEZeichnungTest, SectionDrawsTheGoverningAnchorAndCalloutsNameEachSidesDetails) {
+  TFertigteilEJ p;
+  p.PKE.push_back(std::make_unique<TEinspannAnker>());
+  // Listed 300 / 900 / −900 (as a file can hold them); the right anchor a
+  // level weaker and longer: it governs.
+  p.PKE[0]->SetPosX(300);
+  p.PKE[1]->SetPosX(900);
+  p.PKE[2]->SetPosX(-900);
+  for (std::size_t i = 0; i < 3; ++i) {
+    p.PKE[i]->SetPosY(-200);
+    p.PKE[i]->SetLuftschicht(p.GetAbstand());
+    p.PKE[i]->DetailName = "E" + std::to_string(i);
+  }
+  p.PKE[2]->SetLaststufe(p.PKE[0]->GetLaststufe() - 1);
+  p.PKE[2]->SetLaenge(p.PKE[2]->GetLaenge() + 150);
+  p.Neuberechnen();
+  const TPKEErgebnis r = PKE_Ergebnis(p);
+  ASSERT_EQ(r.MassgebenderAnker, 2);
+  EXPECT_EQ(PKE_SchnittTitel(p, 2), "Schnitt (Anker 3) :");
+  const PdfPage& s = Zeichnen(p, 35, 2);
+  EXPECT_NE(FindText(s, "Schnitt (Anker 3) :"), nullptr);
+  EXPECT_FLOAT_EQ(
+      PKE_FertigteilMassstab(p, 170, 90, 2),
+      std::min(0.8f * 170 / (3000 + p.PKE[2]->GetLaenge() + p.GetDicke()), 0.8f * 90 / 1000));
+  // Callouts: "E1" on the left (the anchor at 900), "E2" on the right.
+  const PdfOp* links = FindText(s, "E1");
+  const PdfOp* rechts = FindText(s, "E2");
+  ASSERT_NE(links, nullptr);
+  ASSERT_NE(rechts, nullptr);
+  EXPECT_LT(links->x, rechts->x);
+  EXPECT_EQ(FindText(s, "E0"), nullptr);
+  // The width chains: 60,0 cm to the outer anchors on both sides; none of
+  // 120,0 (to the anchor listed first).
+  int32_t sechzig = 0;
+  for (const PdfOp* op : OpsOf(s, PdfOpKind::Text)) sechzig += op->text == "60,0" ? 1 : 0;
+  EXPECT_EQ(sechzig, 2);
+  EXPECT_EQ(FindText(s, "120,0"), nullptr);
+  // Anchors alike: the title names none.
+  TFertigteilEJ q;
+  EXPECT_EQ(PKE_SchnittTitel(q, 1), "Schnitt :");
+}
+
 TEST_F(PKEZeichnungTest, TitlesStayAt30WhateverTheBoxAndTheDrawingLeavesTheScaleReset) {
   TFertigteilEJ p;
   const PdfPage& s = Zeichnen(p, 150);
@@ -455,7 +503,7 @@ TEST_F(PKEZeichnungTest, SlabClassInsideThickSlabsBelowThinOnesAndLoadsOnlyWhere
     p.SetEigenlast(f.Eigenlast);
     p.SetLage(50);
     p.SetWandBeton("C30/37");
-    PKE_FertigteilZeichnung(dok, qp, p, 20, 35, 170, 90, false);
+    PKE_FertigteilZeichnung(dok, qp, p, 0, 20, 35, 170, 90, false);
     const PdfPage& s = qp.Page(1);
     const float S = PKE_FertigteilMassstab(p, 170, 90);
     const TEinspannAnker& E = *p.PKE[0];

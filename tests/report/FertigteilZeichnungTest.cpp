@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Hilfsfunktionen.h"
 #include "model/panel/DruckZugAnker.h"
 #include "model/panel/Verdollung.h"
 #include "model/panel/WindAnker.h"
@@ -217,6 +218,70 @@ TEST_F(FertigteilZeichnungTest, OpeningsAndThickeningsInBothViews) {
   for (const PdfOp* op : sb)
     if (std::fabs(op->x - (x0 - 20) * 0.02) < 1e-4 && std::fabs(op->w - 0.4) < 1e-5) ++riemchen;
   EXPECT_EQ(riemchen, 36);
+}
+
+// The section draws the hanger the statics sheet proves, not always PKH1:
+// its height chain and its callout, the detail name on the statics page
+// and the built-in part's name on the installation plan.
+TEST_F(FertigteilZeichnungTest, SectionDrawsTheHangerTheSheetProves) {
+  TFertigteilHZ ft;
+  ft.PKH1().DetailName = "H1";
+  ft.PKH1().EinbauteilName = "HE1";
+  ft.PKH2().DetailName = "H2";
+  ft.PKH2().EinbauteilName = "HE2";
+  ft.PKH2().SetPosY(ft.PKH1().GetPosY() - 170);
+  for (const bool plan : {false, true}) {
+    for (const int32_t haenger : {0, 1}) {
+      SCOPED_TRACE(std::to_string(plan) + " " + std::to_string(haenger));
+      Neu();
+      const float cy = 2000, x0 = 500;
+      {
+        SkalierteZeichnung z(doc_, qp_, 0.02f);
+        FertigteilSeite(doc_, qp_, ft, x0, cy, plan, haenger);
+      }
+      const THaengezuganker& h = haenger == 1 ? ft.PKH2() : ft.PKH1();
+      const THaengezuganker& anderer = haenger == 1 ? ft.PKH1() : ft.PKH2();
+      const std::string name = plan ? h.EinbauteilName : h.DetailName;
+      const PdfOp* verweis = FindText(Seite(), name);
+      ASSERT_NE(verweis, nullptr) << name;
+      EXPECT_EQ(FindText(Seite(), plan ? anderer.EinbauteilName : anderer.DetailName), nullptr);
+      // The chain from the top edge down to the hanger's height: its value.
+      EXPECT_NE(FindText(Seite(), Runden((ft.GetHoehe() / 2 - h.GetPosY()) / 10, 1)), nullptr);
+    }
+  }
+}
+
+// The section through the hanger the sheet proves draws the companion
+// parts of that hanger's side: the support under a tooth anchor starts at
+// the height of the one beside the hanger drawn (it once took DZo1 whichever
+// hanger was drawn, so a panel and its mirror image drew different sections).
+TEST_F(FertigteilZeichnungTest, SectionDrawsThePartsOfTheSideOfItsHanger) {
+  TFertigteilHZ ft;
+  ft.BauteileInit("ZH", "H1", "VD");
+  ft.Neuberechnen();
+  ft.DZo2().SetPosY(ft.DZo1().GetPosY() - 140);
+  const float S = 0.02f, cy = 2000, x0 = 500;
+  for (const int32_t haenger : {0, 1}) {
+    SCOPED_TRACE(haenger);
+    Neu();
+    {
+      SkalierteZeichnung z(doc_, qp_, S);
+      FertigteilSeite(doc_, qp_, ft, x0, cy, false, haenger);
+    }
+    const TBauteil& oben = haenger == 1 ? ft.DZo2() : ft.DZo1();
+    const TBauteil& anderes = haenger == 1 ? ft.DZo1() : ft.DZo2();
+    const auto stuetzeAb = [&](float y) {
+      for (const PdfOp* op : OpsOf(Seite(), PdfOpKind::Box)) {
+        if (op->option == 1 && std::fabs(op->w - 200 * S) < 1e-4 &&
+            std::fabs(op->y - y * S) < 1e-3) {
+          return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(stuetzeAb(cy - oben.GetPosY()));
+    EXPECT_FALSE(stuetzeAb(cy - anderes.GetPosY()));
+  }
 }
 
 TEST_F(FertigteilZeichnungTest, InteriorViewMirrorsThePartsAndLeavesOutTheStatics) {

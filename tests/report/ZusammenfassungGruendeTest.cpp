@@ -224,5 +224,27 @@ TEST_F(ZusammenfassungGruendeTest, ABoundOfTheRestraintSummaryNamesItsAnchorsOnc
   EXPECT_EQ(Split(z.front(), "(").size(), 2u) << z.front();
 }
 
+// Two spacing bounds (anchors 900 / 700 / 500 mm and the mirror image
+// −500 / −700 / −900): the governing entry of the page and the summary names
+// both, not the first of the list ("(Anker 1/2)" named the anchors at 900
+// and 700 in the panel and those at −500 and −700 in its mirror image).
+TEST_F(ZusammenfassungGruendeTest, EveryBrokenSpacingBoundIsNamedWhateverTheSide) {
+  for (const float seite : {1.0f, -1.0f}) {
+    SCOPED_TRACE(seite);
+    TFertigteilEJ p;
+    p.PKE.push_back(std::make_unique<TEinspannAnker>());
+    const float x[3] = {900, 700, 500};
+    for (std::size_t i = 0; i < 3; ++i) {
+      p.PKE[i]->SetPosX(seite > 0 ? x[i] : -x[2 - i]);
+      p.PKE[i]->SetPosY(-200);
+      p.PKE[i]->SetLuftschicht(p.GetAbstand());
+    }
+    p.Neuberechnen();
+    const TPKEErgebnis e = PKE_Ergebnis(p);
+    EXPECT_EQ(std::string(TrimBlanks(e.Grund().Text(kDeutsch))),
+              "Abstand der Einspannanker (Anker 1/2), (Anker 2/3)");
+  }
+}
+
 }  // namespace
 }  // namespace karvelo
