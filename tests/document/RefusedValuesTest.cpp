@@ -75,6 +75,16 @@ TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
   }
 }
 
+// The example files that hold hanger panels, with the names the traces give.
+struct HaengerDatei {
+  const char* datei;
+  const char* name;
+};
+constexpr HaengerDatei kHaengerDateien[] = {
+    {"beispiele/fassade.krv", "fassade.krv"},
+    {"beispiele/altbestand.ftb", "altbestand.ftb"},
+};
+
 }  // namespace
 
 // A value that gives a hanger another drawing script than its block holds
@@ -83,14 +93,7 @@ TEST_F(RefusedValuesTest, ObjectWithAValueOutsideItsRangeIsLeftOutAndNamed) {
 // script is what the object derives from it. So in every format that holds
 // hangers.
 TEST_F(RefusedValuesTest, AValueADerivedLineDoesNotFitIsNamedByItsOwnLine) {
-  const struct {
-    const char* datei;
-    const char* name;
-  } dateien[] = {
-      {"beispiele/fassade.krv", "fassade.krv"},
-      {"beispiele/altbestand.ftb", "altbestand.ftb"},
-  };
-  for (const auto& f : dateien) {
+  for (const auto& f : kHaengerDateien) {
     for (const char* luft : {"109,22", "50"}) {
       SCOPED_TRACE(std::string(f.name) + ", air gap " + luft);
       std::vector<std::string> z = karvelo::DateiZeilen(
@@ -176,17 +179,10 @@ int32_t ErsteGenannteZeile(const std::string& grund) {
 // drawing script), the refusal names the moved line first, and the line it
 // affects in words, not the script's name.
 TEST_F(RefusedValuesTest, ARefusalForADerivedLineNamesTheMovedValuesOwnLine) {
-  const struct {
-    const char* datei;
-    const char* name;
-  } dateien[] = {
-      {"beispiele/fassade.krv", "fassade.krv"},
-      {"beispiele/altbestand.ftb", "altbestand.ftb"},
-  };
   int32_t abgelehnt = 0;
   for (const uint32_t seed : karvelo::test::Seeds("KARVELO_HERKUNFT_SEEDS", {1u, 2u})) {
     const int32_t vorher = karvelo::test::Fehlschlaege();
-    for (const auto& f : dateien) {
+    for (const auto& f : kHaengerDateien) {
       const std::vector<std::string> basis = karvelo::DateiZeilen(
           karvelo::test::DateiLesen(karvelo::test::TestDataDir() + "/" + f.datei));
       // The number lines of the hangers' and supports' sub-blocks.
